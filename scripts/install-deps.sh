@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kelvane builds and tests with. Does nothing, and
+# says nothing, when every package is already there.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  libglfw3-dev libglew-dev libimgui-dev libpugixml-dev libspdlog-dev libfmt-dev
+  libstb-dev libglm-dev libsdl2-mixer-dev libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool libgl1-mesa-dri mesa-utils fonts-open-sans fonts-font-awesome
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
