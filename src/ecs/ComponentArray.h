@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "core/Assert.h"
+#include "ecs/IComponentArray.h"
+
+namespace kelvane {
+
+// Packed records of one component type: the first Size() records each have an
+// owner, with no holes, so a walk over them touches only real data.
+// Ids are below MAX_ENTITIES, so both directions of the entity/position
+// mapping are flat arrays rather than hash maps.
+template <typename T>
+class ComponentArray final : public IComponentArray {
+public:
+    // Every record is constructed up front so adding never allocates storage.
+    ComponentArray() : records_(MAX_ENTITIES) {
+        positionOf_.fill(kNoPosition);
+        entityAt_.fill(kNoEntity);
+    }
+
+    void InsertData(Entity entity, T component) {
+        KELVANE_ASSERT(entity < MAX_ENTITIES, "Line 31 in ComponentArray, Entity out of Range!");
+        KELVANE_ASSERT(!HasData(entity),
+                       "Line 34 in ComponentArray, Component added to same entity more than once.");
+        positionOf_[entity] = static_cast<std::uint32_t>(size_);
+        entityAt_[size_] = entity;
+        records_[size_] = std::move(component);
+        ++size_;
+    }
+
+    // Moves the last record into the hole. The old last slot keeps a stale
+    // (moved-from) record until the next insert overwrites it.
+    void RemoveData(Entity entity) {
+        KELVANE_ASSERT(HasData(entity),
+                       "Line 46 in ComponentArray, Removing non-existent component.");
+        const std::uint32_t hole = positionOf_[entity];
+        const std::size_t last = size_ - 1;
+        const Entity lastEntity = entityAt_[last];
+        if (hole != last) {
+            records_[hole] = std::move(records_[last]);
+        }
+        entityAt_[hole] = lastEntity;
+        positionOf_[lastEntity] = hole;
+        positionOf_[entity] = kNoPosition;
+        entityAt_[last] = kNoEntity;
+        --size_;
+    }
+
+    T& GetData(Entity entity) {
+        KELVANE_ASSERT(HasData(entity),
+                       "Line 68 in ComponentArray, Retrieving non-existent component.");
+        return records_[positionOf_[entity]];
+    }
+
+    bool HasData(Entity entity) const {
+        return entity < MAX_ENTITIES && positionOf_[entity] != kNoPosition;
+    }
+
+    std::size_t Size() const { return size_; }
+
+    // Position of the entity's record in Records(), or kNoPosition.
+    std::uint32_t PositionOf(Entity entity) const {
+        return entity < MAX_ENTITIES ? positionOf_[entity] : kNoPosition;
+    }
+
+    // The packed records and, at the same positions, their owners.
+    std::span<T> Records() { return {records_.data(), size_}; }
+    std::span<const T> Records() const { return {records_.data(), size_}; }
+    std::span<const Entity> Entities() const { return {entityAt_.data(), size_}; }
+
+    void EntityDestroyed(Entity entity) override {
+        if (HasData(entity)) {
+            RemoveData(entity);
+        }
+    }
+
+    void ClearAll() override {
+        for (std::size_t position = 0; position < size_; ++position) {
+            positionOf_[entityAt_[position]] = kNoPosition;
+            entityAt_[position] = kNoEntity;
+        }
+        size_ = 0;
+    }
+
+    static constexpr std::uint32_t kNoPosition = UINT32_MAX;
+
+private:
+    std::vector<T> records_;
+    std::array<std::uint32_t, MAX_ENTITIES> positionOf_;
+    std::array<Entity, MAX_ENTITIES> entityAt_;
+    std::size_t size_ = 0;
+};
+
+}  // namespace kelvane
