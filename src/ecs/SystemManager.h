@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Assert.h"
+#include "ecs/Entity.h"
+#include "ecs/System.h"
+
+namespace kelvane {
+
+// Owns the systems, in registration order, and keeps each one's entity set in
+// step with entity signatures.
+class SystemManager {
+public:
+    template <typename T>
+    std::shared_ptr<T> RegisterSystem(Signature signature) {
+        const std::type_index key(typeid(T));
+        KELVANE_ASSERT(!positions_.contains(key),
+                       "Line 25 in SystemManager, Registering system more than once.");
+        auto system = std::make_shared<T>();
+        positions_.emplace(key, systems_.size());
+        systems_.push_back({system, signature});
+        return system;
+    }
+
+    template <typename T>
+    std::shared_ptr<T> GetSystem() const {
+        const auto found = positions_.find(std::type_index(typeid(T)));
+        KELVANE_ASSERT(found != positions_.end(),
+                       "Line 38 in SystemManager, Getting invalid system.");
+        return std::static_pointer_cast<T>(systems_[found->second].system);
+    }
+
+    void EntityDestroyed(Entity entity);
+    // Puts the entity in every system whose signature its signature covers,
+    // and takes it out of every other.
+    void EntitySignatureChanged(Entity entity, Signature signature);
+    // Empties every system's entity set.
+    void ClearAllEntities();
+
+private:
+    struct Registered {
+        std::shared_ptr<System> system;
+        Signature signature;
+    };
+
+    std::vector<Registered> systems_;
+    std::unordered_map<std::type_index, std::size_t> positions_;
+};
+
+}  // namespace kelvane
