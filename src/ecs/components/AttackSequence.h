@@ -1,0 +1,38 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+namespace kelvane {
+
+// One step of the player's three-hit combo, with the tuning of each weapon.
+struct AttackSequence {
+    float TransitionLifetime = 3.0f;
+    float DelayLifetime = 0.0f;
+
+    glm::vec2 SwordTransformOffset{50.0f, 0.0f};
+    glm::vec2 SwordKnockbackForce{100000.0f, 0.0f};
+    glm::vec2 SwordColliderScale{10.0f, 32.0f};
+    float SwordPhaseLifetime = 0.1f;
+    float SwordRotation = 0.0f;
+    int SwordDamage = 0;
+
+    glm::vec2 BowShotpointOffset{50.0f, 0.0f};
+    glm::vec2 BowKnockbackForce{10000.0f, 0.0f};
+    glm::vec2 BowKnockbackOnPlayer{0.0f, 0.0f};
+    int BowDamage = 0;
+    float ArrowLifetime = 3.0f;
+    float BowPhaseLifetime = 0.5f;
+    int BowShotCount = 3;
+
+    glm::vec2 StaffShotpointOffset{50.0f, 0.0f};
+    glm::vec2 StaffKnockbackForce{10000.0f, 0.0f};
+    glm::vec2 StaffKnockbackOnPlayer{0.0f, 0.0f};
+    int StaffDamage = 0;
+    float StaffProjectileLifetime = 3.0f;
+    float StaffPhaseLifetime = 0.5f;
+    int StaffShotCount = 1;
+
+    bool operator==(const AttackSequence&) const = default;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,23 @@
+#pragma once
+
+// Every component record, for code that works with all of them.
+#include "ecs/components/AIComponent.h"
+#include "ecs/components/AnimationComponent.h"
+#include "ecs/components/AudioComponent.h"
+#include "ecs/components/ColliderComponent.h"
+#include "ecs/components/EnemyCombatComponent.h"
+#include "ecs/components/EntityComponent.h"
+#include "ecs/components/FontComponent.h"
+#include "ecs/components/GridComponent.h"
+#include "ecs/components/InteractableComponent.h"
+#include "ecs/components/MovementComponent.h"
+#include "ecs/components/ParentChildComponent.h"
+#include "ecs/components/ParticleEmitterComponent.h"
+#include "ecs/components/PlayerCombatComponent.h"
+#include "ecs/components/PointLightComponent.h"
+#include "ecs/components/RenderComponent.h"
+#include "ecs/components/RigidBodyComponent.h"
+#include "ecs/components/ScriptComponent.h"
+#include "ecs/components/SliderComponent.h"
+#include "ecs/components/TextureComponent.h"
+#include "ecs/components/TransformComponent.h"

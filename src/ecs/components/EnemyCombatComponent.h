@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <glm/vec2.hpp>
+#include <string_view>
+#include <vector>
+
+#include "ecs/Entity.h"
+#include "ecs/components/BoundingBox.h"
+#include "ecs/components/Enums.h"
+
+namespace kelvane {
+
+struct Debuff {
+    bool Active = false;
+    float Timer = 0.0f;
+    float Duration = 0.0f;
+
+    bool operator==(const Debuff&) const = default;
+};
+
+struct EnemyCombatComponent {
+    static constexpr std::string_view kName = "EnemyCombatComponent";
+
+    int Health = 30;
+    BoundingBox AttackBox;
+    glm::vec2 ColliderScale{64.0f, 64.0f};
+    float CollideRotation = 0.0f;
+    glm::vec2 TransformOffset{50.0f, 0.0f};
+    glm::vec2 Shotpoint{0.0f, 0.0f};
+    glm::vec2 ShotpointOffset{50.0f, 0.0f};
+    glm::vec2 MeleeKnockbackForce{40000.0f, 0.0f};
+    glm::vec2 RangedKnockbackForce{40000.0f, 0.0f};
+    float ProjectileLifetime = 3.0f;
+    float DelayLifetime = 1.5f;
+    float RecoverLifetime = 1.5f;
+    float DeathLifetime = 0.0f;
+    int EnemyType = EnemyKind::Melee;
+    std::array<Debuff, 2> Debuffs;
+
+    // Combat state of the running game.
+    float DelayTimer = 0.0f;
+    float RecoverTimer = 0.0f;
+    float DeathTimer = 0.0f;
+    std::vector<Entity> Projectiles;
+    bool Attacking = false;
+
+    bool Passive = false;
+
+    bool operator==(const EnemyCombatComponent&) const = default;
+};
+
+}  // namespace kelvane
