@@ -1,0 +1,29 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string_view>
+#include <unordered_map>
+
+namespace kelvane {
+
+// Finds a child element by name; the first child with that name wins.
+// Loaders walk down from the root for every group of values they read, and a
+// scene root holds thousands of EntityN siblings, so scanning the siblings on
+// each lookup would make loading quadratic. Parents with many children get a
+// name index, built on their first lookup and kept until Clear.
+class ChildIndex {
+public:
+    pugi::xml_node Find(pugi::xml_node parent, std::string_view name);
+
+    // Must be called before the indexed document changes or goes away.
+    void Clear() { namesByParent_.clear(); }
+
+private:
+    using NameIndex = std::unordered_map<std::string_view, pugi::xml_node>;
+
+    const NameIndex& IndexOf(pugi::xml_node parent);
+
+    std::unordered_map<pugi::xml_node_struct*, NameIndex> namesByParent_;
+};
+
+}  // namespace kelvane
