@@ -1,0 +1,209 @@
+#include "serialization/TextDeserializer.h"
+
+#include <fstream>
+#include <iostream>
+#include <locale>
+#include <string_view>
+#include <utility>
+
+#include "core/Assert.h"
+#include "serialization/TextParseException.h"
+
+namespace kelvane {
+namespace {
+
+// The white space that stream extraction skips in the classic locale.
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
+
+pugi::xml_parse_status ReadWholeFile(const std::string& path, std::vector<char>& out) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) {
+        return pugi::status_file_not_found;
+    }
+    const std::streamoff size = file.tellg();
+    if (size < 0) {
+        return pugi::status_io_error;
+    }
+    out.resize(static_cast<std::size_t>(size));
+    file.seekg(0);
+    return file.read(out.data(), size) ? pugi::status_ok : pugi::status_io_error;
+}
+
+bool StartsWithMinus(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    return first != std::string_view::npos && text[first] == '-';
+}
+
+bool IsNumeral(std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string IndexedName(const std::string& name, std::uint64_t index) {
+    return name + std::to_string(index);
+}
+
+}  // namespace
+
+TextDeserializer::TextDeserializer() : current_(document_) {
+    numberStream_.imbue(std::locale::classic());
+}
+
+void TextDeserializer::LoadFile(const std::string& path) {
+    const pugi::xml_parse_result result = Load(path);
+    if (!result) {
+        ReportLoadFailure(result);
+    }
+}
+
+bool TextDeserializer::LoadIfPresent(const std::string& path) {
+    return bool(Load(path));
+}
+
+pugi::xml_parse_result TextDeserializer::Load(const std::string& path) {
+    fileName_ = path;
+    children_.Clear();
+    document_.reset();
+    current_ = document_;
+    lines_ = LineTable();
+
+    std::vector<char> text;
+    pugi::xml_parse_result result;
+    result.status = ReadWholeFile(path, text);
+    if (result.status != pugi::status_ok) {
+        return result;
+    }
+    // Built before parsing: parsing in place rewrites line breaks inside values.
+    lines_ = LineTable({text.data(), text.size()});
+    result = document_.load_buffer_inplace(text.data(), text.size());
+    text_ = std::move(text);
+    if (!result) {
+        // A failed parse keeps the part read so far; a half file is no file.
+        document_.reset();
+    }
+    return result;
+}
+
+void TextDeserializer::ReportLoadFailure(const pugi::xml_parse_result& result) const {
+    const TextPosition at = lines_.PositionOf(static_cast<std::size_t>(result.offset));
+    std::cout << "Unable to parse XML file '" << fileName_ << ":\n"
+              << result.description() << " in line " << at.line << ", column " << at.column
+              << std::endl;
+    FatalAssert("Line 39 in TextDeserializer, Trying to load a non-existent file.");
+}
+
+void TextDeserializer::EnterIndexedChild(const std::string& name, std::uint64_t index) {
+    EnterChild(IndexedName(name, index));
+}
+
+void TextDeserializer::EnterChild(const std::string& name) {
+    const pugi::xml_node child = children_.Find(current_, name);
+    if (!child) {
+        throw TextParseException("Missing element '" + name + "' in " + Locate(current_));
+    }
+    current_ = child;
+}
+
+bool TextDeserializer::TryEnterIndexedChild(const std::string& name, std::uint64_t index) {
+    return TryEnterChild(IndexedName(name, index));
+}
+
+bool TextDeserializer::TryEnterChild(const std::string& name) {
+    const pugi::xml_node child = children_.Find(current_, name);
+    if (child) {
+        current_ = child;
+    }
+    return bool(child);
+}
+
+std::size_t TextDeserializer::CountChildren() {
+    std::size_t count = 0;
+    for (pugi::xml_node child : current_.children()) {
+        count += child.type() != pugi::node_comment ? 1 : 0;
+    }
+    return count;
+}
+
+void TextDeserializer::ReadVec2(const std::string& attribute, glm::vec2& out) {
+    const char* text = RequireAttribute(attribute);
+    numberStream_.clear();
+    numberStream_.str(text);
+    std::string x;
+    std::string y;
+    if (!(numberStream_ >> x >> y)) {
+        throw TextParseException("Expected two numbers in '" + std::string(text) +
+                                 "' for attribute " + LocateValue(attribute));
+    }
+    out = {std::stof(x), std::stof(y)};
+}
+
+void TextDeserializer::ReadFloat(const std::string& attribute, float& out) {
+    out = Extract<float>(RequireAttribute(attribute));
+}
+
+void TextDeserializer::ReadUnsigned(const std::string& attribute, std::uint64_t& out) {
+    const char* text = RequireAttribute(attribute);
+    // Extraction would wrap "-5" to 2^64 - 5, which as a count or an id
+    // exhausts the id range or never ends a loop.
+    if (StartsWithMinus(text)) {
+        throw TextParseException("Negative value '" + std::string(text) + "' for attribute " +
+                                 LocateValue(attribute));
+    }
+    out = Extract<std::uint64_t>(text);
+}
+
+void TextDeserializer::ReadInt(const std::string& attribute, int& out) {
+    out = Extract<int>(RequireAttribute(attribute));
+}
+
+void TextDeserializer::ReadBool(const std::string& attribute, bool& out) {
+    out = std::string_view(RequireAttribute(attribute)) == "true";
+}
+
+void TextDeserializer::ReadName(const std::string& attribute, std::string& out) {
+    const std::string_view text = RequireAttribute(attribute);
+    if (!IsNumeral(text)) {
+        out = text;
+    }
+}
+
+void TextDeserializer::ReadString(const std::string& attribute, std::string& out) {
+    out = RequireAttribute(attribute);
+}
+
+void TextDeserializer::Reset() {
+    current_ = document_;
+}
+
+const char* TextDeserializer::RequireAttribute(const std::string& attribute) const {
+    const pugi::xml_attribute found = current_.attribute(attribute.c_str());
+    if (!found) {
+        throw TextParseException("Missing attribute '" + attribute + "' for " + Locate(current_));
+    }
+    return found.value();
+}
+
+template <typename Number>
+Number TextDeserializer::Extract(const char* text) {
+    numberStream_.clear();
+    numberStream_.str(text);
+    // A failed extraction stores 0, and characters after the number are ignored.
+    Number value{};
+    numberStream_ >> value;
+    return value;
+}
+
+std::string TextDeserializer::Locate(pugi::xml_node node) const {
+    const std::string file = "in file '" + fileName_ + "'";
+    if (node.type() == pugi::node_document) {
+        return "the document " + file;
+    }
+    const TextPosition at = lines_.PositionOf(static_cast<std::size_t>(node.offset_debug()));
+    return "element '" + std::string(node.name()) + "' in line " + std::to_string(at.line) +
+           ", column " + std::to_string(at.column) + " " + file;
+}
+
+std::string TextDeserializer::LocateValue(const std::string& attribute) const {
+    return "'" + attribute + "' for " + Locate(current_);
+}
+
+}  // namespace kelvane

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "serialization/ChildIndex.h"
+#include "serialization/IDeserializer.h"
+#include "serialization/LineTable.h"
+
+namespace kelvane {
+
+// Reads XML data files, where values live in attributes and elements only
+// give structure. A missing element or attribute, or a value of the wrong
+// form, throws TextParseException naming the element, line, column and file.
+class TextDeserializer : public IDeserializer {
+public:
+    TextDeserializer();
+
+    void LoadFile(const std::string& path) override;
+    // Loads an optional file: returns whether it loaded, and reports nothing.
+    bool LoadIfPresent(const std::string& path);
+
+    void EnterIndexedChild(const std::string& name, std::uint64_t index) override;
+    void EnterChild(const std::string& name) override;
+    bool TryEnterIndexedChild(const std::string& name, std::uint64_t index) override;
+    bool TryEnterChild(const std::string& name) override;
+    std::size_t CountChildren() override;
+
+    void ReadVec2(const std::string& attribute, glm::vec2& out) override;
+    void ReadFloat(const std::string& attribute, float& out) override;
+    void ReadUnsigned(const std::string& attribute, std::uint64_t& out) override;
+    void ReadInt(const std::string& attribute, int& out) override;
+    void ReadBool(const std::string& attribute, bool& out) override;
+    void ReadName(const std::string& attribute, std::string& out) override;
+    void ReadString(const std::string& attribute, std::string& out) override;
+
+    void Reset() override;
+
+    // The path given to the last load.
+    const std::string& FileName() const { return fileName_; }
+    // Empty while the cursor is on the document.
+    std::string_view ElementName() const { return current_.name(); }
+
+private:
+    pugi::xml_parse_result Load(const std::string& path);
+    [[noreturn]] void ReportLoadFailure(const pugi::xml_parse_result& result) const;
+
+    const char* RequireAttribute(const std::string& attribute) const;
+    template <typename Number>
+    Number Extract(const char* text);
+
+    // "element 'E' in line L, column C in file 'F'", or "the document in file 'F'".
+    std::string Locate(pugi::xml_node node) const;
+    std::string LocateValue(const std::string& attribute) const;
+
+    std::string fileName_;
+    std::vector<char> text_;  // parsed in place, so it lives as long as document_
+    LineTable lines_;
+    pugi::xml_document document_;
+    pugi::xml_node current_;
+    ChildIndex children_;
+    std::istringstream numberStream_;  // one stream, not one per value read
+};
+
+}  // namespace kelvane

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "ScratchDir.h"
+#include "core/Assert.h"
+#include "serialization/TextDeserializer.h"
+#include "serialization/TextParseException.h"
+
+namespace kelvane {
+namespace {
+
+const std::string kReaderFile = KELVANE_TEST_DATA "/xml/reader.xml";
+const std::string kMalformedFile = KELVANE_TEST_DATA "/xml/malformed.xml";
+const std::string kAbsentFile = KELVANE_TEST_DATA "/xml/absent.xml";
+
+// Runs statement and returns the message of the TextParseException it throws.
+template <typename Statement>
+std::string ParseErrorOf(Statement statement) {
+    try {
+        statement();
+    } catch (const TextParseException& error) {
+        return error.what();
+    }
+    return "no TextParseException";
+}
+
+class XmlReaderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        reader_.LoadFile(kReaderFile);
+        reader_.EnterChild("Scene");
+    }
+
+    TextDeserializer reader_;
+};
+
+TEST_F(XmlReaderTest, NumbersReadLikeStreamExtraction) {
+    struct Case {
+        const char* attribute;
+        int asInt;
+        std::uint64_t asUnsigned;
+        float asFloat;
+    };
+    const Case cases[] = {
+        {"Plain", 1600, 1600, 1600.f},
+        {"Px", 1600, 1600, 1600.f},
+        {"Word", 0, 0, 0.f},
+    };
+    reader_.EnterChild("Numbers");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        int asInt = -1;
+        std::uint64_t asUnsigned = 1;
+        float asFloat = -1.f;
+        reader_.ReadInt(c.attribute, asInt);
+        reader_.ReadUnsigned(c.attribute, asUnsigned);
+        reader_.ReadFloat(c.attribute, asFloat);
+        EXPECT_EQ(asInt, c.asInt);
+        EXPECT_EQ(asUnsigned, c.asUnsigned);
+        EXPECT_EQ(asFloat, c.asFloat);
+    }
+}
+
+TEST_F(XmlReaderTest, UnsignedRejectsNegativeValues) {
+    reader_.EnterChild("Numbers");
+    std::uint64_t out = 0;
+    EXPECT_EQ(ParseErrorOf([&] { reader_.ReadUnsigned("Negative", out); }),
+              "Negative value '-5' for attribute 'Negative' for element 'Numbers' in line 8, "
+              "column 6 in file '" +
+                  kReaderFile + "'");
+    EXPECT_THROW(reader_.ReadUnsigned("BlankNegative", out), TextParseException);
+    EXPECT_EQ(out, 0u);
+}
+
+TEST_F(XmlReaderTest, BoolIsTrueOnlyForLowerCaseTrue) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Exact", true}, {"Upper", false}, {"Title", false}, {"One", false}};
+    reader_.EnterChild("Flags");
+    for (const auto& [attribute, expected] : cases) {
+        bool out = !expected;
+        reader_.ReadBool(attribute, out);
+        EXPECT_EQ(out, expected) << attribute;
+    }
+}
+
+TEST_F(XmlReaderTest, NameIgnoresEmptyAndNumericValues) {
+    reader_.EnterChild("Names");
+    std::string out = "kept";
+    reader_.ReadName("Numeral", out);
+    EXPECT_EQ(out, "kept");
+    reader_.ReadName("Empty", out);
+    EXPECT_EQ(out, "kept");
+    reader_.ReadName("Word", out);
+    EXPECT_EQ(out, "Hero42");
+}
+
+TEST_F(XmlReaderTest, Vec2ReadsTwoBlankSeparatedNumbers) {
+    reader_.EnterIndexedChild("Entity", 0);
+    reader_.EnterChild("Transform");
+    glm::vec2 position{};
+    reader_.ReadVec2("Position", position);
+    EXPECT_EQ(position, glm::vec2(12.5f, -3.f));
+    std::string text;
+    reader_.ReadString("Position", text);
+    EXPECT_EQ(text, "12.5   -3");
+}
+
+TEST_F(XmlReaderTest, Vec2RejectsMalformedValues) {
+    reader_.EnterChild("Vectors");
+    glm::vec2 out{};
+    EXPECT_EQ(ParseErrorOf([&] { reader_.ReadVec2("OneNumber", out); }),
+              "Expected two numbers in '1' for attribute 'OneNumber' for element 'Vectors' in "
+              "line 11, column 6 in file '" +
+                  kReaderFile + "'");
+    EXPECT_THROW(reader_.ReadVec2("Blank", out), TextParseException);
+    EXPECT_THROW(reader_.ReadVec2("LeadingWord", out), std::invalid_argument);
+    EXPECT_THROW(reader_.ReadVec2("TooLarge", out), std::out_of_range);
+}
+
+TEST_F(XmlReaderTest, MissingAttributeNamesElementPositionAndFile) {
+    reader_.EnterIndexedChild("Entity", 0);
+    reader_.EnterChild("Transform");
+    float out = 0.f;
+    EXPECT_EQ(ParseErrorOf([&] { reader_.ReadFloat("Scale", out); }),
+              "Missing attribute 'Scale' for element 'Transform' in line 4, column 10 in file '" +
+                  kReaderFile + "'");
+}
+
+TEST_F(XmlReaderTest, EnteringAMissingChildNamesParentAndFile) {
+    EXPECT_EQ(ParseErrorOf([&] { reader_.EnterIndexedChild("Entity", 12); }),
+              "Missing element 'Entity12' in element 'Scene' in line 2, column 2 in file '" +
+                  kReaderFile + "'");
+    reader_.Reset();
+    EXPECT_EQ(ParseErrorOf([&] { reader_.EnterChild("Level"); }),
+              "Missing element 'Level' in the document in file '" + kReaderFile + "'");
+}
+
+TEST_F(XmlReaderTest, IndexedChildAppendsTheIndexToTheName) {
+    reader_.EnterIndexedChild("Entity", 10);
+    std::string marker;
+    reader_.ReadString("Marker", marker);
+    EXPECT_EQ(marker, "ten");
+}
+
+TEST_F(XmlReaderTest, TryEnterLeavesTheCursorWhenTheChildIsMissing) {
+    EXPECT_TRUE(reader_.TryEnterIndexedChild("Entity", 0));
+    EXPECT_FALSE(reader_.TryEnterChild("Physics"));
+    EXPECT_FALSE(reader_.TryEnterIndexedChild("Entity", 1));
+    EXPECT_EQ(reader_.ElementName(), "Entity0");
+    EXPECT_TRUE(reader_.TryEnterChild("EntityType"));
+    std::string type;
+    reader_.ReadString("Type", type);
+    EXPECT_EQ(type, "Player");
+}
+
+TEST_F(XmlReaderTest, ResetReturnsToTheDocument) {
+    reader_.EnterIndexedChild("Entity", 0);
+    reader_.EnterChild("Transform");
+    reader_.Reset();
+    EXPECT_EQ(reader_.ElementName(), "");
+    reader_.EnterChild("Scene");
+    std::uint64_t count = 0;
+    reader_.ReadUnsigned("TotalCount", count);
+    EXPECT_EQ(count, 2u);
+}
+
+TEST_F(XmlReaderTest, CountChildrenCountsTextButNotComments) {
+    reader_.EnterChild("Mixed");
+    EXPECT_EQ(reader_.CountChildren(), 3u);
+}
+
+// Redirects std::cout into the death test's stderr, which EXPECT_EXIT matches.
+void LoadShowingOutput(const std::string& path) {
+    std::cout.rdbuf(std::cerr.rdbuf());
+    TextDeserializer().LoadFile(path);
+}
+
+TEST(XmlReaderDeathTest, MalformedFileReportsWhereParsingStopped) {
+    EXPECT_EXIT(LoadShowingOutput(kMalformedFile), testing::ExitedWithCode(kAssertionExitStatus),
+                "Unable to parse XML file '" + kMalformedFile +
+                    ":\nStart-end tags mismatch in line 5, column 7\n");
+}
+
+TEST(XmlReaderDeathTest, MissingFileReportsFileNotFound) {
+    EXPECT_EXIT(
+        LoadShowingOutput(kAbsentFile), testing::ExitedWithCode(kAssertionExitStatus),
+        "Unable to parse XML file '" + kAbsentFile + ":\nFile was not found in line 1, column 1\n");
+}
+
+TEST(XmlReaderOptionalTest, LoadIfPresentFailsSilentlyAndKeepsNoOldOrPartialTree) {
+    TextDeserializer reader;
+    std::ostringstream output;
+    std::streambuf* console = std::cout.rdbuf(output.rdbuf());
+    for (const std::string& path : {kAbsentFile, kMalformedFile}) {
+        ASSERT_TRUE(reader.LoadIfPresent(kReaderFile));
+        EXPECT_FALSE(reader.LoadIfPresent(path)) << path;
+        EXPECT_EQ(reader.FileName(), path);
+        EXPECT_FALSE(reader.TryEnterChild("Scene")) << path;
+    }
+    std::cout.rdbuf(console);
+    EXPECT_EQ(output.str(), "");
+}
+
+// A root with many children, so that lookups go through the name index: the
+// same names under two parents, a name given twice, and files of different
+// layouts loaded one after the other.
+std::string Items(const std::string& owner) {
+    std::string items;
+    for (int i = 0; i < 30; ++i) {
+        items += "<Item" + std::to_string(i) + " Owner='" + owner + std::to_string(i) + "'/>";
+    }
+    return items;
+}
+
+std::string WideScene(const std::string& owner, int padding) {
+    std::string pads;
+    for (int i = 0; i < padding; ++i) {
+        pads += "<Pad/>";
+    }
+    return "<Wide>" + pads + Items(owner) + "<Dup Order='first'/><Dup Order='second'/><Inner>" +
+           Items("inner " + owner) + "</Inner></Wide>";
+}
+
+TEST(XmlReaderWideTest, LookupsAmongManySiblingsKeepFirstMatchPerParentAndFile) {
+    const test::ScratchDir dir;
+    TextDeserializer reader;
+    const std::pair<std::string, int> files[] = {{"one", 0}, {"two", 3}};
+    for (const auto& [owner, padding] : files) {
+        SCOPED_TRACE(owner);
+        reader.LoadFile(dir.Write(owner + ".xml", WideScene(owner, padding)));
+        std::string value;
+        reader.EnterChild("Wide");
+        reader.EnterIndexedChild("Item", 25);
+        reader.ReadString("Owner", value);
+        EXPECT_EQ(value, owner + "25");
+
+        reader.Reset();
+        reader.EnterChild("Wide");
+        EXPECT_FALSE(reader.TryEnterChild("Nothing"));
+        reader.EnterChild("Dup");
+        reader.ReadString("Order", value);
+        EXPECT_EQ(value, "first");
+
+        reader.Reset();
+        reader.EnterChild("Wide");
+        reader.EnterChild("Inner");
+        reader.EnterIndexedChild("Item", 25);
+        reader.ReadString("Owner", value);
+        EXPECT_EQ(value, "inner " + owner + "25");
+    }
+}
+
+}  // namespace
+}  // namespace kelvane
