@@ -1,37 +1,29 @@
 #include "serialization/ChildIndex.h"
 
+#include <iterator>
+
 namespace kelvane {
 namespace {
 
 // Components and small groups hold a few children; for them a plain scan is
-// cheaper than hashing. Past this many children the index takes over.
-constexpr int kScannedChildren = 8;
-
-bool IsElementNamed(pugi::xml_node node, std::string_view name) {
-    return node.type() == pugi::node_element && name == node.name();
-}
+// cheaper than hashing the name (indexing 7-child entities made a full scene
+// read a quarter slower).
+constexpr std::ptrdiff_t kScannedChildren = 8;
 
 }  // namespace
 
-pugi::xml_node ChildIndex::Find(pugi::xml_node parent, std::string_view name) {
-    pugi::xml_node child = parent.first_child();
-    for (int scanned = 0; child && scanned < kScannedChildren; ++scanned) {
-        if (IsElementNamed(child, name)) {
-            return child;
-        }
-        child = child.next_sibling();
-    }
-    if (!child) {
-        return {};
-    }
+pugi::xml_node ChildIndex::Find(pugi::xml_node parent, const char* name) {
     const NameIndex& index = IndexOf(parent);
+    if (index.empty()) {
+        return parent.child(name);
+    }
     const auto found = index.find(name);
     return found == index.end() ? pugi::xml_node{} : found->second;
 }
 
 const ChildIndex::NameIndex& ChildIndex::IndexOf(pugi::xml_node parent) {
     const auto [entry, isNew] = namesByParent_.try_emplace(parent.internal_object());
-    if (isNew) {
+    if (isNew && std::distance(parent.begin(), parent.end()) > kScannedChildren) {
         for (pugi::xml_node child : parent.children()) {
             if (child.type() == pugi::node_element) {
                 // try_emplace keeps the first child of each name.

@@ -13,7 +13,7 @@ namespace kelvane {
 // name index, built on their first lookup and kept until Clear.
 class ChildIndex {
 public:
-    pugi::xml_node Find(pugi::xml_node parent, std::string_view name);
+    pugi::xml_node Find(pugi::xml_node parent, const char* name);
 
     // Must be called before the indexed document changes or goes away.
     void Clear() { namesByParent_.clear(); }
@@ -21,9 +21,10 @@ public:
 private:
     using NameIndex = std::unordered_map<std::string_view, pugi::xml_node>;
 
+    // Empty for parents with few children, which are scanned instead.
     const NameIndex& IndexOf(pugi::xml_node parent);
 
-    std::unordered_map<pugi::xml_node_struct*, NameIndex> namesByParent_;
+    std::unordered_map<const pugi::xml_node_struct*, NameIndex> namesByParent_;
 };
 
 }  // namespace kelvane

@@ -96,7 +96,7 @@ void TextDeserializer::EnterIndexedChild(const std::string& name, std::uint64_t 
 }
 
 void TextDeserializer::EnterChild(const std::string& name) {
-    const pugi::xml_node child = children_.Find(current_, name);
+    const pugi::xml_node child = children_.Find(current_, name.c_str());
     if (!child) {
         throw TextParseException("Missing element '" + name + "' in " + Locate(current_));
     }
@@ -108,7 +108,7 @@ bool TextDeserializer::TryEnterIndexedChild(const std::string& name, std::uint64
 }
 
 bool TextDeserializer::TryEnterChild(const std::string& name) {
-    const pugi::xml_node child = children_.Find(current_, name);
+    const pugi::xml_node child = children_.Find(current_, name.c_str());
     if (child) {
         current_ = child;
     }
