@@ -1,8 +1,8 @@
 #include "serialization/TextDeserializer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
-#include <locale>
 #include <string_view>
 #include <utility>
 
@@ -38,15 +38,20 @@ bool IsNumeral(std::string_view text) {
     return text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// Splits the first blank-separated word off text; empty when none is left.
+std::string_view TakeWord(std::string_view& text) {
+    const std::size_t start = std::min(text.find_first_not_of(kBlanks), text.size());
+    const std::size_t end = std::min(text.find_first_of(kBlanks, start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
+    return word;
+}
+
 std::string IndexedName(const std::string& name, std::uint64_t index) {
     return name + std::to_string(index);
 }
 
 }  // namespace
-
-TextDeserializer::TextDeserializer() : current_(document_) {
-    numberStream_.imbue(std::locale::classic());
-}
 
 void TextDeserializer::LoadFile(const std::string& path) {
     const pugi::xml_parse_result result = Load(path);
@@ -125,19 +130,18 @@ std::size_t TextDeserializer::CountChildren() {
 
 void TextDeserializer::ReadVec2(const std::string& attribute, glm::vec2& out) {
     const char* text = RequireAttribute(attribute);
-    numberStream_.clear();
-    numberStream_.str(text);
-    std::string x;
-    std::string y;
-    if (!(numberStream_ >> x >> y)) {
+    std::string_view rest = text;
+    const std::string_view x = TakeWord(rest);
+    const std::string_view y = TakeWord(rest);
+    if (y.empty()) {
         throw TextParseException("Expected two numbers in '" + std::string(text) +
                                  "' for attribute " + LocateValue(attribute));
     }
-    out = {std::stof(x), std::stof(y)};
+    out = {NumberText::Stof(x), NumberText::Stof(y)};
 }
 
 void TextDeserializer::ReadFloat(const std::string& attribute, float& out) {
-    out = Extract<float>(RequireAttribute(attribute));
+    out = numbers_.ExtractFloat(RequireAttribute(attribute));
 }
 
 void TextDeserializer::ReadUnsigned(const std::string& attribute, std::uint64_t& out) {
@@ -148,11 +152,11 @@ void TextDeserializer::ReadUnsigned(const std::string& attribute, std::uint64_t&
         throw TextParseException("Negative value '" + std::string(text) + "' for attribute " +
                                  LocateValue(attribute));
     }
-    out = Extract<std::uint64_t>(text);
+    out = numbers_.ExtractUnsigned(text);
 }
 
 void TextDeserializer::ReadInt(const std::string& attribute, int& out) {
-    out = Extract<int>(RequireAttribute(attribute));
+    out = numbers_.ExtractInt(RequireAttribute(attribute));
 }
 
 void TextDeserializer::ReadBool(const std::string& attribute, bool& out) {
@@ -180,16 +184,6 @@ const char* TextDeserializer::RequireAttribute(const std::string& attribute) con
         throw TextParseException("Missing attribute '" + attribute + "' for " + Locate(current_));
     }
     return found.value();
-}
-
-template <typename Number>
-Number TextDeserializer::Extract(const char* text) {
-    numberStream_.clear();
-    numberStream_.str(text);
-    // A failed extraction stores 0, and characters after the number are ignored.
-    Number value{};
-    numberStream_ >> value;
-    return value;
 }
 
 std::string TextDeserializer::Locate(pugi::xml_node node) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <pugixml.hpp>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "serialization/ChildIndex.h"
 #include "serialization/IDeserializer.h"
 #include "serialization/LineTable.h"
+#include "serialization/NumberText.h"
 
 namespace kelvane {
 
@@ -17,8 +17,6 @@ namespace kelvane {
 // form, throws TextParseException naming the element, line, column and file.
 class TextDeserializer : public IDeserializer {
 public:
-    TextDeserializer();
-
     void LoadFile(const std::string& path) override;
     // Loads an optional file: returns whether it loaded, and reports nothing.
     bool LoadIfPresent(const std::string& path);
@@ -49,8 +47,6 @@ private:
     [[noreturn]] void ReportLoadFailure(const pugi::xml_parse_result& result) const;
 
     const char* RequireAttribute(const std::string& attribute) const;
-    template <typename Number>
-    Number Extract(const char* text);
 
     // "element 'E' in line L, column C in file 'F'", or "the document in file 'F'".
     std::string Locate(pugi::xml_node node) const;
@@ -60,9 +56,9 @@ private:
     std::vector<char> text_;  // parsed in place, so it lives as long as document_
     LineTable lines_;
     pugi::xml_document document_;
-    pugi::xml_node current_;
+    pugi::xml_node current_ = document_;
     ChildIndex children_;
-    std::istringstream numberStream_;  // one stream, not one per value read
+    NumberText numbers_;
 };
 
 }  // namespace kelvane
