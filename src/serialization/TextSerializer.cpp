@@ -10,8 +10,6 @@
 
 namespace kelvane {
 
-TextSerializer::TextSerializer() : current_(document_) {}
-
 void TextSerializer::PushChild(const std::string& name) {
     current_ = current_.append_child(name.c_str());
 }
@@ -22,7 +20,7 @@ void TextSerializer::PushIndexedChild(const std::string& name, std::uint64_t ind
 
 void TextSerializer::Pop() {
     KELVANE_ASSERT(current_ != document_,
-                   "Line 24 in TextSerializer, Pop without a matching push.");
+                   "Line 22 in TextSerializer, Pop without a matching push.");
     current_ = current_.parent();
 }
 
@@ -73,7 +71,7 @@ void TextSerializer::Clear() {
 
 pugi::xml_attribute TextSerializer::Attribute(const std::string& name) {
     KELVANE_ASSERT(current_.type() == pugi::node_element,
-                   "Line 75 in TextSerializer, Writing a value outside of any element.");
+                   "Line 73 in TextSerializer, Writing a value outside of any element.");
     const pugi::xml_attribute existing = current_.attribute(name.c_str());
     return existing ? existing : current_.append_attribute(name.c_str());
 }

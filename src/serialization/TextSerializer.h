@@ -10,8 +10,6 @@ namespace kelvane {
 // attributes, floats use the shortest text that reads back to the same bits.
 class TextSerializer : public ISerializer {
 public:
-    TextSerializer();
-
     void PushChild(const std::string& name) override;
     void PushIndexedChild(const std::string& name, std::uint64_t index) override;
     void Pop() override;
@@ -31,7 +29,7 @@ private:
     pugi::xml_attribute Attribute(const std::string& name);
 
     pugi::xml_document document_;
-    pugi::xml_node current_;
+    pugi::xml_node current_ = document_;
 };
 
 }  // namespace kelvane
