@@ -1,10 +1,11 @@
 #include "serialization/TextDeserializer.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string_view>
-#include <utility>
+#include <system_error>
 
 #include "core/Assert.h"
 #include "serialization/TextParseException.h"
@@ -16,17 +17,18 @@ namespace {
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
 
 pugi::xml_parse_status ReadWholeFile(const std::string& path, std::vector<char>& out) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) {
-        return pugi::status_file_not_found;
+    out.clear();
+    std::error_code error;
+    // Also fails for a folder, which a stream would open and report as huge.
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        return error == std::errc::no_such_file_or_directory ? pugi::status_file_not_found
+                                                             : pugi::status_io_error;
     }
-    const std::streamoff size = file.tellg();
-    if (size < 0) {
-        return pugi::status_io_error;
-    }
-    out.resize(static_cast<std::size_t>(size));
-    file.seekg(0);
-    return file.read(out.data(), size) ? pugi::status_ok : pugi::status_io_error;
+    out.resize(size);
+    std::ifstream file(path, std::ios::binary);
+    return file.read(out.data(), static_cast<std::streamsize>(size)) ? pugi::status_ok
+                                                                     : pugi::status_io_error;
 }
 
 bool StartsWithMinus(std::string_view text) {
@@ -71,16 +73,14 @@ pugi::xml_parse_result TextDeserializer::Load(const std::string& path) {
     current_ = document_;
     lines_ = LineTable();
 
-    std::vector<char> text;
     pugi::xml_parse_result result;
-    result.status = ReadWholeFile(path, text);
+    result.status = ReadWholeFile(path, text_);
     if (result.status != pugi::status_ok) {
         return result;
     }
     // Built before parsing: parsing in place rewrites line breaks inside values.
-    lines_ = LineTable({text.data(), text.size()});
-    result = document_.load_buffer_inplace(text.data(), text.size());
-    text_ = std::move(text);
+    lines_ = LineTable({text_.data(), text_.size()});
+    result = document_.load_buffer_inplace(text_.data(), text_.size());
     if (!result) {
         // A failed parse keeps the part read so far; a half file is no file.
         document_.reset();

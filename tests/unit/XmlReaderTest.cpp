@@ -17,6 +17,7 @@ namespace {
 const std::string kReaderFile = KELVANE_TEST_DATA "/xml/reader.xml";
 const std::string kMalformedFile = KELVANE_TEST_DATA "/xml/malformed.xml";
 const std::string kAbsentFile = KELVANE_TEST_DATA "/xml/absent.xml";
+const std::string kFolder = KELVANE_TEST_DATA "/xml";
 
 // Runs statement and returns the message of the TextParseException it throws.
 template <typename Statement>
@@ -196,7 +197,7 @@ TEST(XmlReaderOptionalTest, LoadIfPresentFailsSilentlyAndKeepsNoOldOrPartialTree
     TextDeserializer reader;
     std::ostringstream output;
     std::streambuf* console = std::cout.rdbuf(output.rdbuf());
-    for (const std::string& path : {kAbsentFile, kMalformedFile}) {
+    for (const std::string& path : {kAbsentFile, kMalformedFile, kFolder}) {
         ASSERT_TRUE(reader.LoadIfPresent(kReaderFile));
         EXPECT_FALSE(reader.LoadIfPresent(path)) << path;
         EXPECT_EQ(reader.FileName(), path);
