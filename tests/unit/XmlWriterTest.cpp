@@ -73,7 +73,7 @@ TEST(XmlWriterTest, FloatsReadBackBitIdentical) {
 TEST(XmlWriterTest, DocumentReadsBackWithStructureAndValues) {
     const test::ScratchDir dir;
     const std::string path = (dir.Path() / "scene.xml").string();
-    const std::string awkward = "Tom & \"Jerry\" <3 \xC3\xA9t\xC3\xA9";
+    const std::string awkward = " Tom & \"Jerry\" <3\n\t\xC3\xA9t\xC3\xA9 ";
     TextSerializer writer;
     writer.PushChild("Scene");
     writer.WriteUnsigned("TotalCount", std::numeric_limits<std::uint64_t>::max());
