@@ -25,6 +25,8 @@ std::shared_ptr<spdlog::logger>& Log() {
     return logger;
 }
 
-void InitLogging() { Log(); }
+void InitLogging() {
+    Log();
+}
 
 }  // namespace kelvane

@@ -18,6 +18,8 @@ bool IsDebuggerAttached() {
     return false;
 }
 
-void BreakIntoDebugger() { std::raise(SIGTRAP); }
+void BreakIntoDebugger() {
+    std::raise(SIGTRAP);
+}
 
 }  // namespace kelvane::platform

@@ -1,0 +1,90 @@
+#include "core/CommandLine.h"
+
+#include <charconv>
+
+namespace kelvane {
+namespace {
+
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLineResult result;
+    LaunchOptions& options = result.options;
+    std::string& error = result.error;
+    for (std::size_t i = 0; i < arguments.size() && error.empty(); ++i) {
+        const std::string& argument = arguments[i];
+        const auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 == arguments.size()) {
+                error = argument + " needs a value";
+                return std::nullopt;
+            }
+            return arguments[++i];
+        };
+        if (argument == "--editor") {
+            options.editor = true;
+        } else if (argument == "--game") {
+            options.editor = false;
+        } else if (argument == "--fixed-step") {
+            options.fixedStep = true;
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--help") {
+            options.help = true;
+        } else if (argument == "--root") {
+            options.root = value();
+        } else if (argument == "--screenshot") {
+            options.screenshot = value();
+        } else if (argument == "--frames") {
+            if (const auto text = value()) {
+                options.frames = ParseNumber<std::int64_t>(*text);
+                if (!options.frames || *options.frames < 0) {
+                    error = "--frames needs a whole number of 0 or more";
+                }
+            }
+        } else if (argument == "--seed") {
+            if (const auto text = value()) {
+                options.seed = ParseNumber<std::uint32_t>(*text);
+                if (!options.seed) {
+                    error = "--seed needs a whole number from 0 to 4294967295";
+                }
+            }
+        } else {
+            error = "unknown option '" + argument + "'";
+        }
+    }
+    if (error.empty() && options.headless && !options.frames) {
+        error = "--headless needs --frames, since there is no window to close";
+    }
+    if (error.empty() && options.headless && options.screenshot) {
+        error = "--screenshot needs a window, so it does not go with --headless";
+    }
+    return result;
+}
+
+std::string Usage() {
+    return "Usage: kelvane [options]\n"
+           "Runs Kelvane as Config/EngineConfig.xml says, from the working directory.\n"
+           "\n"
+           "Options:\n"
+           "  --root DIR         run in DIR instead of the working directory\n"
+           "  --editor           start the editor, whatever the configuration says\n"
+           "  --game             start the game, whatever the configuration says\n"
+           "  --frames N         quit after N frames\n"
+           "  --screenshot FILE  write the last frame to FILE as PNG\n"
+           "  --fixed-step       advance exactly one fixed step every frame\n"
+           "  --seed N           seed the random source with N\n"
+           "  --headless         no window, no graphics: the simulation only\n"
+           "  --help             show this text\n";
+}
+
+}  // namespace kelvane

@@ -1,0 +1,238 @@
+#include "core/Engine.h"
+
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+
+#include "core/EngineConfig.h"
+#include "core/EventWiring.h"
+#include "core/Log.h"
+#include "core/Profiler.h"
+#include "ecs/RegisterComponents.h"
+#include "events/EventBus.h"
+#include "graphics/Screenshot.h"
+#include "platform/Clock.h"
+#include "platform/WindowSystem.h"
+#include "systems/AISystem.h"
+#include "systems/AnimationSystem.h"
+#include "systems/AudioSystem.h"
+#include "systems/CollisionSystem.h"
+#include "systems/CombatSystem.h"
+#include "systems/EnemyCombatSystem.h"
+#include "systems/MovementSystem.h"
+#include "systems/ParentChildSystem.h"
+#include "systems/ParticleSystem.h"
+#include "systems/PhysicsSystem.h"
+#include "systems/RegisterSystems.h"
+#include "systems/RenderSystem.h"
+#include "systems/ScriptSystem.h"
+
+namespace kelvane {
+namespace {
+
+// The editor keeps this many frames of section timings for its profiler; the
+// game shows no profiler and keeps only the frame being measured.
+constexpr std::size_t kEditorProfileFrames = 120;
+constexpr std::size_t kGameProfileFrames = 1;
+
+// How long a minimised window sleeps between polls, instead of spinning.
+constexpr double kMinimisedWaitSeconds = 0.02;
+
+void OnCursorPosition(GLFWwindow*, double x, double y) {
+    GetEngine().lastCursorPosition = {static_cast<int>(x), static_cast<int>(y)};
+}
+
+template <typename Work>
+void TimeSection(const char* label, Work&& work) {
+    ScopedSectionTimer timer(label);
+    work();
+}
+
+}  // namespace
+
+Engine::~Engine() {
+    Shutdown();
+}
+
+void Engine::Init(const LaunchOptions& options) {
+    options_ = options;
+    const EngineConfig config = LoadEngineConfig();
+    editorEnabled = options.editor.value_or(config.editor);
+    vsync = config.vsync;
+    random.Seed(options.seed.value_or(1));
+
+    window = std::make_shared<Window>(config.width, config.height, config.title);
+    if (!IsHeadless()) {
+        OpenWindow(config);
+    }
+
+    ecs.Init();
+    if (!IsHeadless()) {
+        InitGraphicsState();
+    }
+    RegisterAllComponents(ecs);
+    RegisterAllSystems(ecs);
+    SubscribeEventHandlers(ecs);
+
+    Profile().SetCapacityInFrames(editorEnabled ? kEditorProfileFrames : kGameProfileFrames);
+    if (!editorEnabled && !IsHeadless()) {
+        platform::HideCursor(window->Handle());
+    }
+}
+
+void Engine::OpenWindow(const EngineConfig& config) {
+    if (!window->InitLibrary()) {
+        throw StartupError("The window system could not be started");
+    }
+    if (!window->Create()) {
+        throw StartupError("The window could not be created");
+    }
+    glfwSetCursorPosCallback(window->Handle(), OnCursorPosition);
+    window->SetFullScreen(config.fullscreen);
+    window->ApplyViewport();
+}
+
+void Engine::InitGraphicsState() {
+    glewExperimental = GL_TRUE;
+    const GLenum status = glewInit();
+    if (status != GLEW_OK) {
+        throw StartupError(std::string("OpenGL functions could not be loaded: ") +
+                           reinterpret_cast<const char*>(glewGetErrorString(status)));
+    }
+    // Loading the functions of a core context can leave a harmless error
+    // behind; clear it so later checks see only their own.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+void Engine::Run() {
+    double fixedStepTime = 0.0;
+    const auto now = [&] {
+        // A fixed-step run feeds exactly one step of time to every frame, so
+        // that it replays the same whatever the machine's speed.
+        return options_.fixedStep ? (fixedStepTime += clock.fixedDeltaTime)
+                                  : platform::WallSeconds();
+    };
+    Start(now());
+    while (!window->IsCloseRequested() && !FrameLimitReached()) {
+        Frame(now());
+        ++framesRun_;
+    }
+    Shutdown();
+}
+
+void Engine::Start(double now) {
+    playing = !editorEnabled;
+    frameTimer_.Start(now);
+    window->SetSwapInterval(vsync);
+}
+
+void Engine::Frame(double now) {
+    window->PollEvents();
+    if (!IsHeadless()) {
+        glClearColor(0.125f, 0.157f, 0.203f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    TimeSection("Window", [&] { window->Update(); });
+
+    // A minimised window only keeps its sound paused; its time is measured
+    // by the first frame after it is restored.
+    if (window->IsMinimised()) {
+        Publish(SetPausedAudio{true});
+        ecs.GetSystem<AudioSystem>()->Update();
+        window->WaitEvents(kMinimisedWaitSeconds);
+        return;
+    }
+    Publish(SetPausedAudio{false});
+    frameTimer_.Tick(now, clock);
+
+    TimeSection("EditorSystem", [] {});
+    if (stepOnce) {
+        clock.fixedSteps = 1;
+        paused = false;
+    } else {
+        clock.fixedSteps = std::min(clock.fixedSteps, FrameTimer::kMaxFixedSteps);
+    }
+
+    TimeSection("GameInput", [] {});
+    TimeSection("SceneManager", [] {});
+    TimeSection("PlaybackManager", [] {});
+    TimeSection("Camera", [] {});
+    TimeSection("MovementSystem", [&] {
+        if (IsSimulating()) {
+            ecs.GetSystem<MovementSystem>()->Update();
+        }
+    });
+    TimeSection("ParticleSystem", [&] { ecs.GetSystem<ParticleSystem>()->Update(); });
+    TimeSection("FixedTimeSystems", [&] {
+        if (IsSimulating()) {
+            RunFixedSteps();
+        }
+    });
+    TimeSection("AISystem", [&] {
+        if (IsSimulating() && !gameFlow.PauseMenuOpen) {
+            ecs.GetSystem<AISystem>()->Update();
+        }
+    });
+    TimeSection("AudioSystem", [&] { ecs.GetSystem<AudioSystem>()->Update(); });
+    TimeSection("ParentChildSystem", [&] { ecs.GetSystem<ParentChildSystem>()->Update(); });
+    TimeSection("RenderSystem", [&] { ecs.GetSystem<RenderSystem>()->Update(); });
+
+    if (options_.screenshot && IsLastFrame()) {
+        WriteScreenshot(*options_.screenshot, window->CurrentWidth(), window->CurrentHeight());
+    }
+    window->Present();
+    clock.totalTime += clock.deltaTime;
+
+    if (stepOnce) {
+        paused = true;
+        stepOnce = false;
+    }
+}
+
+void Engine::RunFixedSteps() {
+    for (int step = 0; step < clock.fixedSteps; ++step) {
+        if (!gameFlow.PauseMenuOpen) {
+            ecs.GetSystem<EnemyCombatSystem>()->Update();
+            ecs.GetSystem<CombatSystem>()->Update();
+            ecs.GetSystem<PhysicsSystem>()->Update();
+            ecs.GetSystem<CollisionSystem>()->Update();
+        }
+        ecs.GetSystem<AnimationSystem>()->Update();
+        ecs.GetSystem<ScriptSystem>()->Update();
+    }
+}
+
+bool Engine::FrameLimitReached() const {
+    return options_.frames && framesRun_ >= *options_.frames;
+}
+
+bool Engine::IsLastFrame() const {
+    return window->IsCloseRequested() || (options_.frames && framesRun_ + 1 >= *options_.frames);
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) {
+        return;
+    }
+    shutDown_ = true;
+    if (window) {
+        window->Destroy();
+    }
+}
+
+std::unique_ptr<Engine>& EngineInstance() {
+    static std::unique_ptr<Engine> engine;
+    return engine;
+}
+
+Engine& GetEngine() {
+    return *EngineInstance();
+}
+
+}  // namespace kelvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+
+namespace kelvane {
+
+// Flags and counters of the pause menu, dialogues and tutorials, shared by the
+// game input, the menu actions and the level scripts.
+struct GameFlowState {
+    // Pause menu.
+    std::map<int, int> PauseButtonStates{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}};
+    int PauseTab = 0;
+    // While set, combat, physics, collision and AI stand still; animations and
+    // scripts go on.
+    bool PauseMenuOpen = false;
+    int PauseSelection = 1;
+    int PausePage = 1;
+    int PreviousPausePage = 1;
+    bool SettingsEditing = false;
+    bool SettingsConfirm = false;
+    bool SettingsCheckboxRedraw = false;
+    bool SettingsWindowShown = false;
+    bool CharacterWindowShown = false;
+    int SettingsRow = 0;
+    bool WindowOpen = false;
+    bool PauseAllowed = true;
+    bool FullscreenWidgetDrawn = false;
+    bool MusicWidgetDrawn = false;
+    bool EffectsWidgetDrawn = false;
+    bool QuitConfirmOpen = false;
+    bool QuitConfirmed = false;
+    int QuitChoice = 0;
+
+    // Dialogues and tutorials.
+    bool DialogueOpen = false;
+    int DialogueStep = 0;
+    bool TutorialPrompt1 = true;
+    bool TutorialPrompt2 = false;
+    bool TutorialPrompt3 = false;
+    bool TutorialPrompt4 = false;
+    bool TutorialPrompt5 = false;
+    bool StaircaseReady = false;
+    bool TutorialFreeze = false;
+    bool DungeonInstructionsHidden = false;
+    int DialogueSet = 0;
+    bool DialogueTriggerFired = false;
+};
+
+}  // namespace kelvane

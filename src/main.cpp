@@ -1,0 +1,44 @@
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/CommandLine.h"
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "platform/FileSystem.h"
+
+using namespace kelvane;
+
+int main(int argc, char** argv) {
+    const CommandLineResult commandLine = ParseCommandLine({argv + 1, argv + argc});
+    if (!commandLine.error.empty()) {
+        std::cerr << "kelvane: " << commandLine.error << "\n\n" << Usage();
+        return kUsageExitStatus;
+    }
+    const LaunchOptions& options = commandLine.options;
+    if (options.help) {
+        std::cout << Usage();
+        return EXIT_SUCCESS;
+    }
+
+    InitLogging();
+    int status = EXIT_SUCCESS;
+    try {
+        if (options.root) {
+            platform::ChangeWorkingDirectory(*options.root);
+        }
+        EngineInstance() = std::make_unique<Engine>();
+        GetEngine().Init(options);
+        GetEngine().Run();
+    } catch (const std::exception& error) {
+        // A broken data file or a missing window is a fail-stop, but one that
+        // says what went wrong.
+        Log()->error("{}", error.what());
+        status = EXIT_FAILURE;
+    }
+    // The engine goes while its window system and logger still exist.
+    EngineInstance().reset();
+    return status;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ecs/System.h"
+
+namespace kelvane {
+
+class GridSystem : public System {
+public:
+    void Update() override;
+};
+
+}  // namespace kelvane

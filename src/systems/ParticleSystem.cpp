@@ -1,0 +1,7 @@
+#include "systems/ParticleSystem.h"
+
+namespace kelvane {
+
+void ParticleSystem::Update() {}
+
+}  // namespace kelvane

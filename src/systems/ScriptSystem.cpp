@@ -1,0 +1,21 @@
+#include "systems/ScriptSystem.h"
+
+#include "ecs/components/ScriptComponent.h"
+#include "systems/ComponentLookup.h"
+
+namespace kelvane {
+
+void ScriptSystem::Update() {}
+
+bool ScriptSystem::OnChangeLevel(ChangeLevel) {
+    return false;
+}
+
+bool ScriptSystem::OnScriptTermination(const ScriptTermination& event) {
+    if (auto* script = FindComponent<ScriptComponent>(event.entity)) {
+        script->Stage = ScriptStage::Ending;
+    }
+    return false;
+}
+
+}  // namespace kelvane
