@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
         std::cerr << "kelvane: " << commandLine.error << "\n\n" << Usage();
         return kUsageExitStatus;
     }
-    const LaunchOptions& options = commandLine.options;
+    LaunchOptions options = commandLine.options;
     if (options.help) {
         std::cout << Usage();
         return EXIT_SUCCESS;
@@ -26,6 +27,13 @@ int main(int argc, char** argv) {
     InitLogging();
     int status = EXIT_SUCCESS;
     try {
+        // Files named on the command line are where the user stands, not
+        // under the data root.
+        for (auto* file : {&options.screenshot, &options.dumpScene}) {
+            if (*file) {
+                *file = std::filesystem::absolute(**file).string();
+            }
+        }
         if (options.root) {
             platform::ChangeWorkingDirectory(*options.root);
         }

@@ -42,6 +42,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.help = true;
         } else if (argument == "--root") {
             options.root = value();
+        } else if (argument == "--scene") {
+            options.scene = value();
+        } else if (argument == "--dump-scene") {
+            options.dumpScene = value();
         } else if (argument == "--screenshot") {
             options.screenshot = value();
         } else if (argument == "--frames") {
@@ -79,11 +83,13 @@ std::string Usage() {
            "  --root DIR         run in DIR instead of the working directory\n"
            "  --editor           start the editor, whatever the configuration says\n"
            "  --game             start the game, whatever the configuration says\n"
-           "  --frames N         quit after N frames\n"
+           "  --scene NAME       start with the scene NAME instead of the game script's\n"
+           "  --frames N         quit after N frames (0: load the start scene and quit)\n"
            "  --screenshot FILE  write the last frame to FILE as PNG\n"
            "  --fixed-step       advance exactly one fixed step every frame\n"
            "  --seed N           seed the random source with N\n"
            "  --headless         no window, no graphics: the simulation only\n"
+           "  --dump-scene FILE  on exit, write the live world to FILE as a scene\n"
            "  --help             show this text\n";
 }
 

@@ -12,11 +12,13 @@ namespace kelvane {
 struct LaunchOptions {
     std::optional<std::string> root;
     std::optional<bool> editor;  // --editor / --game override the configured mode
+    std::optional<std::string> scene;
     std::optional<std::int64_t> frames;
     std::optional<std::string> screenshot;
     bool fixedStep = false;
     std::optional<std::uint32_t> seed;
     bool headless = false;
+    std::optional<std::string> dumpScene;
     bool help = false;
 };
 

@@ -14,6 +14,9 @@
 #include "graphics/Screenshot.h"
 #include "platform/Clock.h"
 #include "platform/WindowSystem.h"
+#include "scene/EntityWriter.h"
+#include "scene/PlainName.h"
+#include "serialization/TextSerializer.h"
 #include "systems/AISystem.h"
 #include "systems/AnimationSystem.h"
 #include "systems/AudioSystem.h"
@@ -67,10 +70,12 @@ void Engine::Init(const LaunchOptions& options) {
         OpenWindow(config);
     }
 
+    sceneManager.ReadGameScript();
     ecs.Init();
     if (!IsHeadless()) {
         InitGraphicsState();
     }
+    startSceneName = options.scene.value_or(sceneManager.startScene);
     RegisterAllComponents(ecs);
     RegisterAllSystems(ecs);
     SubscribeEventHandlers(ecs);
@@ -123,6 +128,9 @@ void Engine::Run() {
         Frame(now());
         ++framesRun_;
     }
+    if (options_.dumpScene && !DumpScene(*options_.dumpScene)) {
+        throw std::runtime_error("The world could not be written to " + *options_.dumpScene);
+    }
     Shutdown();
 }
 
@@ -130,6 +138,25 @@ void Engine::Start(double now) {
     playing = !editorEnabled;
     frameTimer_.Start(now);
     window->SetSwapInterval(vsync);
+
+    sceneManager.ChangeScene(startSceneName);
+    const auto listed = std::find(sceneNames.begin(), sceneNames.end(), startSceneName);
+    if (listed != sceneNames.end()) {
+        currentSceneIndex = static_cast<std::uint64_t>(listed - sceneNames.begin());
+    }
+}
+
+bool Engine::DumpScene(const std::string& path) {
+    std::vector<Entity> live;
+    for (Entity entity = 0; entity < MAX_ENTITIES; ++entity) {
+        if (ecs.IsAlive(entity)) {
+            live.push_back(entity);
+        }
+    }
+    const std::string& scene = sceneManager.currentScene;
+    TextSerializer writer;
+    WriteEntities(writer, ecs, IsPlainName(scene) ? scene : "Untitled", live);
+    return writer.Save(path);
 }
 
 void Engine::Frame(double now) {
@@ -160,7 +187,7 @@ void Engine::Frame(double now) {
     }
 
     TimeSection("GameInput", [] {});
-    TimeSection("SceneManager", [] {});
+    TimeSection("SceneManager", [&] { sceneManager.Update(); });
     TimeSection("PlaybackManager", [] {});
     TimeSection("Camera", [] {});
     TimeSection("MovementSystem", [&] {

@@ -13,6 +13,9 @@
 #include "core/Random.h"
 #include "core/Window.h"
 #include "ecs/EcsCore.h"
+#include "scene/SceneManager.h"
+#include "scene/UIPresetManager.h"
+#include "systems/GameMap.h"
 
 namespace kelvane {
 
@@ -53,6 +56,10 @@ public:
     // Safe to call more than once.
     void Shutdown();
 
+    // Writes every live entity, in id order, as a scene named after the
+    // current one. False (after logging why) when the file cannot be written.
+    bool DumpScene(const std::string& path);
+
     bool IsHeadless() const { return options_.headless; }
     // Gameplay systems run only while playing and not paused.
     bool IsSimulating() const { return playing && !paused; }
@@ -73,7 +80,10 @@ public:
     std::vector<std::string> sceneNames;
     std::shared_ptr<Window> window;
     EcsCore ecs;
+    SceneManager sceneManager;
+    UIPresetManager uiPresets;
     FrameClock clock;
+    GameMap gameMap;
     glm::ivec2 lastCursorPosition{0, 0};
     GameFlowState gameFlow;
     Random random;

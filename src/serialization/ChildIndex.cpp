@@ -1,6 +1,6 @@
 #include "serialization/ChildIndex.h"
 
-#include <iterator>
+#include <cstring>
 
 namespace kelvane {
 namespace {
@@ -13,17 +13,25 @@ constexpr std::ptrdiff_t kScannedChildren = 8;
 }  // namespace
 
 pugi::xml_node ChildIndex::Find(pugi::xml_node parent, const char* name) {
-    const NameIndex& index = IndexOf(parent);
-    if (index.empty()) {
-        return parent.child(name);
+    // Scan the first children; only a parent with more than that goes to
+    // its index, so asking a small parent costs one pass and no hashing.
+    std::ptrdiff_t scanned = 0;
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+        if (scanned++ == kScannedChildren) {
+            const NameIndex& index = IndexOf(parent);
+            const auto found = index.find(name);
+            return found == index.end() ? pugi::xml_node{} : found->second;
+        }
+        if (child.type() == pugi::node_element && std::strcmp(child.name(), name) == 0) {
+            return child;
+        }
     }
-    const auto found = index.find(name);
-    return found == index.end() ? pugi::xml_node{} : found->second;
+    return {};
 }
 
 const ChildIndex::NameIndex& ChildIndex::IndexOf(pugi::xml_node parent) {
     const auto [entry, isNew] = namesByParent_.try_emplace(parent.internal_object());
-    if (isNew && std::distance(parent.begin(), parent.end()) > kScannedChildren) {
+    if (isNew) {
         for (pugi::xml_node child : parent.children()) {
             if (child.type() == pugi::node_element) {
                 // try_emplace keeps the first child of each name.

@@ -10,7 +10,8 @@ namespace kelvane {
 // Loaders walk down from the root for every group of values they read, and a
 // scene root holds thousands of EntityN siblings, so scanning the siblings on
 // each lookup would make loading quadratic. Parents with many children get a
-// name index, built on their first lookup and kept until Clear.
+// name index, built on their first lookup and kept until Clear; small ones
+// are scanned and never touch the index.
 class ChildIndex {
 public:
     pugi::xml_node Find(pugi::xml_node parent, const char* name);
@@ -21,7 +22,6 @@ public:
 private:
     using NameIndex = std::unordered_map<std::string_view, pugi::xml_node>;
 
-    // Empty for parents with few children, which are scanned instead.
     const NameIndex& IndexOf(pugi::xml_node parent);
 
     std::unordered_map<const pugi::xml_node_struct*, NameIndex> namesByParent_;

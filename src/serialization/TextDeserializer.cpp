@@ -174,6 +174,12 @@ void TextDeserializer::ReadString(const std::string& attribute, std::string& out
     out = RequireAttribute(attribute);
 }
 
+TextDeserializer::Bookmark TextDeserializer::Mark() const {
+    Bookmark bookmark;
+    bookmark.node_ = current_;
+    return bookmark;
+}
+
 void TextDeserializer::Reset() {
     current_ = document_;
 }

@@ -17,6 +17,14 @@ namespace kelvane {
 // form, throws TextParseException naming the element, line, column and file.
 class TextDeserializer : public IDeserializer {
 public:
+    // A place in the loaded document to come back to, so that a loader that
+    // reads many values under one element need not walk down from the root
+    // for each of them. Valid until the next load.
+    class Bookmark {
+        friend class TextDeserializer;
+        pugi::xml_node node_;
+    };
+
     void LoadFile(const std::string& path) override;
     // Loads an optional file: returns whether it loaded, and reports nothing.
     bool LoadIfPresent(const std::string& path);
@@ -36,6 +44,9 @@ public:
     void ReadString(const std::string& attribute, std::string& out) override;
 
     void Reset() override;
+
+    Bookmark Mark() const;
+    void Return(Bookmark bookmark) { current_ = bookmark.node_; }
 
     // The path given to the last load.
     const std::string& FileName() const { return fileName_; }

@@ -7,7 +7,8 @@ namespace kelvane {
 
 void ScriptSystem::Update() {}
 
-bool ScriptSystem::OnChangeLevel(ChangeLevel) {
+bool ScriptSystem::OnChangeLevel(ChangeLevel event) {
+    GetEngine().sceneManager.RequestChange(event.sceneName, event.request);
     return false;
 }
 

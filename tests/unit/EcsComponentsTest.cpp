@@ -77,6 +77,8 @@ TEST(EcsEnums, EntityTypeNamesRoundTrip) {
     EXPECT_EQ(EntityTypeName(EntityType::GameFont), "GameFont");
     EXPECT_EQ(EntityTypeFromName("Dragon"), EntityType::None);
     EXPECT_EQ(EntityTypeFromName(""), EntityType::None);
+    EXPECT_EQ(EntityTypeName(EntityType::None), "NULL");
+    EXPECT_EQ(EntityTypeName(-1), "NULL");
 }
 
 TEST(EcsEnums, KindNamesForFileNames) {

@@ -44,7 +44,7 @@ int ValueIn(std::span<const std::string_view> names, std::string_view name, int 
 }  // namespace
 
 std::string_view EntityTypeName(int type) {
-    return NameIn(kEntityTypeNames, type, "None");
+    return NameIn(kEntityTypeNames, type, "NULL");
 }
 
 int EntityTypeFromName(std::string_view name) {

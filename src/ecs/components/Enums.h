@@ -90,7 +90,8 @@ namespace MoveDirection {
 enum Value : std::uint8_t { Up = 1, Down = 2, Left = 4, Right = 8 };
 }  // namespace MoveDirection
 
-// A number outside the table reads as "None"; a name outside it as None.
+// A type number outside the table reads as "NULL", a state number as "None";
+// a name outside either table gives its None value.
 std::string_view EntityTypeName(int type);
 int EntityTypeFromName(std::string_view name);
 std::string_view EntityStateName(int state);

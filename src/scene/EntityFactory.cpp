@@ -1,0 +1,127 @@
+#include "scene/EntityFactory.h"
+
+#include <algorithm>
+
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "ecs/components/Components.h"
+#include "platform/FileSystem.h"
+#include "scene/EntityLoader.h"
+#include "scene/EntityWriter.h"
+#include "scene/PlainName.h"
+#include "serialization/TextDeserializer.h"
+#include "serialization/TextSerializer.h"
+
+namespace kelvane {
+namespace {
+
+constexpr const char* kPrefabFolder = "Assets/Prefabs";
+constexpr const char* kCharacterBarsPrefab = "CharacterUIBarsPrefab";
+constexpr std::uint64_t kCharacterBarsEntities = 9;
+
+Entity CreateWithRecords(int type) {
+    EcsCore& ecs = GetEngine().ecs;
+    const Entity entity = ecs.CreateEntity();
+    EntityComponent record;
+    record.Type = type;
+    ecs.AddComponent(entity, std::move(record));
+    ecs.AddComponent(entity, TransformComponent{});
+    return entity;
+}
+
+// Takes the entity out of a list; the selection moves to the entry that took
+// its place, or to the new last entry.
+void Unlist(std::vector<Entity>& list, std::uint64_t& selected, Entity entity) {
+    const auto found = std::find(list.begin(), list.end(), entity);
+    if (found == list.end()) {
+        return;
+    }
+    const auto position = static_cast<std::uint64_t>(found - list.begin());
+    list.erase(found);
+    selected = list.empty() ? 0 : std::min<std::uint64_t>(position, list.size() - 1);
+}
+
+}  // namespace
+
+Entity CreateGameEntity(int type) {
+    Engine& engine = GetEngine();
+    const Entity entity = CreateWithRecords(type);
+    if (type == EntityType::Player) {
+        engine.ecs.SetPlayer(entity);
+    }
+    engine.gameEntities.push_back(entity);
+    engine.selectedGameEntity = engine.gameEntities.size() - 1;
+    engine.entityTypes[entity] = type;
+    Log()->info("{} Entity Created!", EntityTypeName(type));
+    return entity;
+}
+
+Entity CreateUIEntity(int type) {
+    Engine& engine = GetEngine();
+    const Entity entity = CreateWithRecords(type);
+    engine.uiEntities.push_back(entity);
+    engine.entityTypes[entity] = type == EntityType::Font ? EntityType::Font : EntityType::UIObject;
+    Log()->info("UIObject Entity Created!");
+    return entity;
+}
+
+Entity CreateCameraEntity() {
+    const Entity camera = CreateGameEntity(EntityType::Camera);
+    GetEngine().ecs.AddComponent(camera, RigidBodyComponent{});
+    return camera;
+}
+
+void DestroyGameEntity(Entity entity) {
+    Engine& engine = GetEngine();
+    engine.entityTypes.erase(entity);
+    Unlist(engine.gameEntities, engine.selectedGameEntity, entity);
+    engine.ecs.DestroyEntity(entity);
+}
+
+void DestroyUIEntity(Entity entity) {
+    Engine& engine = GetEngine();
+    engine.entityTypes.erase(entity);
+    Unlist(engine.uiEntities, engine.selectedUIEntity, entity);
+    engine.ecs.DestroyEntity(entity);
+}
+
+std::string PrefabNameOf(std::string_view entityName) {
+    std::string name(entityName);
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    return name + "Prefab";
+}
+
+std::string PrefabNameOfKey(std::string_view key) {
+    std::string name(key.substr(0, key.find(".xml")));
+    return name.substr(name.find_last_of('\\') + 1);
+}
+
+void InstantiatePrefab(std::string_view key, glm::vec2 placement) {
+    TextDeserializer reader;
+    reader.LoadFile(platform::KeyToPath(key).string());
+    const std::string name = PrefabNameOfKey(key);
+    if (name == kCharacterBarsPrefab) {
+        LoadEntities(reader, name, kCharacterBarsEntities, LoadMode::Scene);
+    } else {
+        LoadEntities(reader, name, 1, LoadMode::Prefab, placement);
+    }
+}
+
+bool SavePrefab(Entity entity) {
+    EcsCore& ecs = GetEngine().ecs;
+    if (!ecs.HasComponent<EntityComponent>(entity)) {
+        Log()->error("Prefab not saved: the entity is gone or has no name");
+        return false;
+    }
+    const std::string name = PrefabNameOf(ecs.GetComponent<EntityComponent>(entity).Name);
+    const auto path = DataFilePath(kPrefabFolder, name);
+    if (!path) {
+        Log()->error("Prefab not saved: '{}' is not a plain name", name);
+        return false;
+    }
+    TextSerializer writer;
+    WriteEntities(writer, ecs, name, {entity}, false);
+    return writer.Save(path->string());
+}
+
+}  // namespace kelvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ecs/Entity.h"
+
+namespace kelvane {
+
+class ISerializer;
+class EcsCore;
+
+// Writes entities in the layout the entity loader reads: the root element,
+// `Entities`/`TotalCount` (when asked for), then Entity0 .. Entity(N-1), each
+// with every component it has, value and trigger elements included. Parents
+// are named by their index among the written entities, the way loading
+// numbers them; a parent that is not written leaves the link out.
+void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,
+                   const std::vector<Entity>& entities, bool withTotalCount = true);
+
+}  // namespace kelvane

@@ -1,0 +1,73 @@
+#include "scene/GameScript.h"
+
+#include "serialization/TextDeserializer.h"
+
+namespace kelvane {
+namespace {
+
+// The numbered `ScriptIndex` entries of a script file, from 1 to its count.
+template <typename ReadEntry>
+void ReadScriptEntries(TextDeserializer& reader, const std::string& root, ReadEntry&& read) {
+    std::uint64_t count = 0;
+    reader.Reset();
+    reader.EnterChild(root);
+    reader.EnterChild("ScriptCount");
+    reader.ReadUnsigned("Value", count);
+    reader.Reset();
+    reader.EnterChild(root);
+    reader.EnterChild("Scripts");
+    const auto scripts = reader.Mark();
+    for (std::uint64_t k = 1; k <= count; ++k) {
+        reader.Return(scripts);
+        reader.EnterIndexedChild("ScriptIndex", k);
+        read(k);
+    }
+    reader.Reset();
+}
+
+}  // namespace
+
+GameScript ReadGameScript() {
+    GameScript script;
+    TextDeserializer reader;
+    reader.LoadFile(kGameScriptPath);
+    reader.Reset();
+    reader.EnterChild("GameScript");
+    reader.EnterChild("CurrentScene");
+    reader.ReadString("Name", script.startScene);
+    ReadScriptEntries(reader, "GameScript", [&](std::uint64_t) {
+        std::string name;
+        std::uint64_t index = 0;
+        reader.ReadString("Name", name);
+        reader.ReadUnsigned("Index", index);
+        script.indices[name] = index;
+    });
+    return script;
+}
+
+std::unordered_map<std::string, std::uint64_t> ReadCutsceneOrder() {
+    std::unordered_map<std::string, std::uint64_t> order;
+    TextDeserializer reader;
+    reader.LoadFile(kCutsceneScriptPath);
+    ReadScriptEntries(reader, "CutsceneIntroScript", [&](std::uint64_t k) {
+        std::string name;
+        reader.ReadString("Name", name);
+        order[name] = k;
+    });
+    return order;
+}
+
+std::vector<std::string> SceneNamesOf(const std::vector<std::string>& listedFiles) {
+    std::vector<std::string> names;
+    for (const std::string& file : listedFiles) {
+        std::string name = file.substr(file.find_last_of("/\\") + 1);
+        const std::string suffix = ".xml";
+        if (name.size() >= suffix.size() && name.ends_with(suffix)) {
+            name.resize(name.size() - suffix.size());
+        }
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+}  // namespace kelvane

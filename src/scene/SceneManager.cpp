@@ -1,0 +1,235 @@
+#include "scene/SceneManager.h"
+
+#include <algorithm>
+
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "ecs/components/Components.h"
+#include "platform/FileSystem.h"
+#include "scene/EntityFactory.h"
+#include "scene/EntityLoader.h"
+#include "scene/EntityWriter.h"
+#include "scene/GameScript.h"
+#include "scene/PlainName.h"
+#include "serialization/TextDeserializer.h"
+#include "serialization/TextSerializer.h"
+
+namespace kelvane {
+namespace {
+
+// Levels whose player hands health and adrenaline to the next level.
+bool CarriesValuesOut(const std::string& scene) {
+    return scene == "NEWCRYSTALMAP4" || scene == "DUNGEONSTAGE";
+}
+
+bool CarriesValuesIn(const std::string& scene) {
+    return scene == "FinalLava02" || scene == "NEWCRYSTALMAP4";
+}
+
+bool IsDefeatOrVictory(const std::string& scene) {
+    return scene == "NEWDEFEAT2" || scene == "NEWNEWVICTORY2";
+}
+
+bool HasPauseMenu(const std::string& scene) {
+    return scene == "FinalLava02" || scene == "NEWCRYSTALMAP4" || scene == "FORESTSTAGE" ||
+           scene == "DUNGEONSTAGE";
+}
+
+// Health and adrenaline returned to after a defeat or a victory.
+constexpr int kRestartHealth = 0;
+constexpr float kRestartAdrenaline = 100.0f;
+
+// The player's combat record, when the scene has a live player with one.
+PlayerCombatComponent* PlayerCombat() {
+    EcsCore& ecs = GetEngine().ecs;
+    const Entity player = ecs.GetPlayer();
+    if (!ecs.IsAlive(player) || !ecs.HasComponent<PlayerCombatComponent>(player)) {
+        return nullptr;
+    }
+    return &ecs.GetComponent<PlayerCombatComponent>(player);
+}
+
+bool HasCameraEntity() {
+    const Engine& engine = GetEngine();
+    return std::any_of(engine.gameEntities.begin(), engine.gameEntities.end(), [&](Entity e) {
+        const auto type = engine.entityTypes.find(e);
+        return type != engine.entityTypes.end() && type->second == EntityType::Camera;
+    });
+}
+
+}  // namespace
+
+void SceneManager::ReadGameScript() {
+    std::vector<std::string> files;
+    for (const auto& path : platform::ListDirectory(kFolder)) {
+        files.push_back(path.filename().string());
+    }
+    GetEngine().sceneNames = SceneNamesOf(files);
+    startScene = kelvane::ReadGameScript().startScene;
+}
+
+bool SceneManager::IsListed(const std::string& name) const {
+    const auto& names = GetEngine().sceneNames;
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void SceneManager::RequestChange(const std::string& name, bool request) {
+    nextScene = name;
+    changeRequested = request;
+}
+
+void SceneManager::Update() {
+    if (changeRequested) {
+        changeRequested = false;
+        ChangeScene(nextScene);
+    }
+    RunSettingsSwitchTimer();
+}
+
+void SceneManager::ChangeScene(const std::string& name) {
+    if (!GetEngine().sceneNames.empty() && !IsListed(name)) {
+        Log()->info("Scene '{}' is not listed; an empty scene is made instead", name);
+        NewEmptyScene();
+        return;
+    }
+    // With no scene list, the name itself must not lead outside the folder.
+    if (!IsPlainName(name)) {
+        Log()->error("Scene name '{}' is not a plain name; an empty scene is made instead", name);
+        NewEmptyScene();
+        return;
+    }
+    RememberCarriedValues();
+    ClearWorld();
+    state = Loading;
+    LoadSceneFile(name);
+    ApplyArrivalRules(name);
+    ReadIndexTables(name);
+    state = Loaded;
+}
+
+void SceneManager::RememberCarriedValues() {
+    Engine& engine = GetEngine();
+    if (engine.editorEnabled || !CarriesValuesOut(currentScene)) {
+        return;
+    }
+    if (const auto* combat = PlayerCombat()) {
+        engine.uiPresets.carriedHealth = combat->Health;
+        engine.uiPresets.carriedAdrenaline = combat->Adrenaline;
+    }
+}
+
+void SceneManager::ClearWorld() {
+    Engine& engine = GetEngine();
+    engine.gameEntities.clear();
+    engine.uiEntities.clear();
+    engine.entityTypes.clear();
+    uiButtons.clear();
+    engine.uiPresets.ResetPerPresetState();
+    engine.selectedGameEntity = 0;
+    engine.selectedUIEntity = 0;
+    engine.ecs.DestroyAllEntities();
+    // Ids start again from 0; the old player id would name another entity.
+    engine.ecs.SetPlayer(kNoEntity);
+    engine.gameMap.Reset();
+}
+
+void SceneManager::LoadSceneFile(const std::string& name) {
+    TextDeserializer reader;
+    reader.LoadFile((std::filesystem::path(kFolder) / (name + ".xml")).string());
+    sceneBeforePrevious = previousScene;
+    previousScene = currentScene;
+    currentScene = name;
+    const std::uint64_t count = ReadTotalCount(reader, name);
+    LoadEntities(reader, name, count, LoadMode::Scene);
+    if (!HasCameraEntity()) {
+        CreateCameraEntity();
+    }
+}
+
+void SceneManager::ApplyArrivalRules(const std::string& name) {
+    Engine& engine = GetEngine();
+    UIPresetManager& presets = engine.uiPresets;
+    if (IsDefeatOrVictory(sceneBeforePrevious)) {
+        presets.carriedHealth = kRestartHealth;
+        presets.carriedAdrenaline = kRestartAdrenaline;
+    }
+    if (!engine.editorEnabled && CarriesValuesIn(name) && !IsDefeatOrVictory(sceneBeforePrevious)) {
+        if (auto* combat = PlayerCombat()) {
+            combat->Health = presets.carriedHealth;
+            combat->Adrenaline = presets.carriedAdrenaline;
+        }
+    }
+    if (HasPauseMenu(name)) {
+        presets.LoadUIPreset("Pause", true);
+    }
+}
+
+void SceneManager::ReadIndexTables(const std::string& name) {
+    Engine& engine = GetEngine();
+    gameScriptIndices = kelvane::ReadGameScript().indices;
+    const auto listed = gameScriptIndices.find(name);
+    if (!engine.editorEnabled) {
+        engine.currentGameScriptIndex = listed != gameScriptIndices.end() ? listed->second : 0;
+    } else if (!engine.playing) {
+        engine.currentGameScriptIndex = 0;
+    } else if (listed != gameScriptIndices.end()) {
+        engine.currentGameScriptIndex = listed->second;
+    }
+    cutsceneIndices = ReadCutsceneOrder();
+}
+
+void SceneManager::NewEmptyScene() {
+    Engine& engine = GetEngine();
+    engine.gameEntities.clear();
+    engine.uiEntities.clear();
+    engine.entityTypes.clear();
+    engine.selectedGameEntity = 0;
+    engine.selectedUIEntity = 0;
+    engine.currentSceneIndex = Engine::kNoSceneIndex;
+    engine.ecs.DestroyAllEntities();
+    engine.ecs.SetPlayer(kNoEntity);
+    engine.gameMap.Reset();
+    engine.window->ApplyViewport();
+    CreateCameraEntity();
+    state = Empty;
+}
+
+bool SceneManager::SaveScene(const std::string& name) {
+    const auto path = DataFilePath(kFolder, name);
+    if (!path) {
+        Log()->error("Scene not saved: '{}' is not a plain name", name);
+        return false;
+    }
+    Engine& engine = GetEngine();
+    std::vector<Entity> entities = engine.gameEntities;
+    entities.insert(entities.end(), engine.uiEntities.begin(), engine.uiEntities.end());
+    TextSerializer writer;
+    WriteEntities(writer, engine.ecs, name, entities);
+    if (!writer.Save(path->string())) {
+        return false;
+    }
+    if (!IsListed(name)) {
+        engine.sceneNames.push_back(name);
+    }
+    return true;
+}
+
+void SceneManager::RunSettingsSwitchTimer() {
+    if (!settingsSwitchPending) {
+        return;
+    }
+    settingsSwitchTimer -= GetEngine().clock.fixedDeltaTime;
+    if (settingsSwitchTimer > 0.0f) {
+        return;
+    }
+    settingsSwitchTimer = kSettingsSwitchDelay;
+    settingsSwitchPending = false;
+    UIPresetManager& presets = GetEngine().uiPresets;
+    if (presets.CurrentPreset() == "AUDIOSETTINGS") {
+        presets.LoadUIPreset("GRAPHICSETTINGS", true);
+    } else if (presets.CurrentPreset() == "GRAPHICSETTINGS") {
+        presets.LoadUIPreset("AUDIOSETTINGS", true);
+    }
+}
+
+}  // namespace kelvane

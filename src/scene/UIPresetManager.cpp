@@ -1,0 +1,121 @@
+#include "scene/UIPresetManager.h"
+
+#include <array>
+
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "scene/EntityLoader.h"
+#include "scene/EntityWriter.h"
+#include "scene/PlainName.h"
+#include "serialization/TextDeserializer.h"
+#include "serialization/TextSerializer.h"
+
+namespace kelvane {
+namespace {
+
+struct ButtonRule {
+    std::array<const char*, 3> presets;
+    const char* animationName;
+    const char* group;  // null: the entity becomes the switch-channel entity
+    int index;
+};
+
+// Which preset entities are buttons, and of which group.
+constexpr ButtonRule kButtonRules[] = {
+    {{"AUDIOSETTINGS"}, "Boundary01", "Boundary0", 0},
+    {{"AUDIOSETTINGS"}, "Boundary02", "Boundary0", 1},
+    {{"AUDIOSETTINGS"}, "Boundary03", "Boundary0", 2},
+    {{"AUDIOSETTINGS"}, "Boundary04", "Boundary0", 3},
+    {{"AUDIOSETTINGS"}, "Boundary05", "Boundary0", 4},
+    {{"GRAPHICSETTINGS"}, "Boundary11", "Boundary1", 0},
+    {{"GRAPHICSETTINGS"}, "Boundary12", "Boundary1", 1},
+    {{"GRAPHICSETTINGS"}, "Boundary13", "Boundary1", 2},
+    {{"GRAPHICSETTINGS"}, "Boundary14", "Boundary1", 3},
+    {{"AUDIOSETTINGS", "GRAPHICSETTINGS"}, "SwitchChannel", nullptr, 0},
+    {{"QUITBOX", "QUITBOXBLUE", "QUITBOXBLUE2"}, "YesBoundary", "QuitBoxBoundary", 0},
+    {{"QUITBOX", "QUITBOXBLUE", "QUITBOXBLUE2"}, "NoBoundary", "QuitBoxBoundary", 1},
+};
+
+bool AppliesTo(const ButtonRule& rule, const std::string& preset) {
+    for (const char* name : rule.presets) {
+        if (name != nullptr && preset == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void UIPresetManager::LoadUIPreset(const std::string& name, bool clearFirst) {
+    const auto path = DataFilePath(kFolder, name);
+    if (!path) {
+        Log()->error("UI preset name '{}' is not a plain name; nothing is loaded", name);
+        return;
+    }
+    if (clearFirst) {
+        ClearUIPreset();
+    }
+    currentPreset_ = name;
+    TextDeserializer reader;
+    reader.LoadFile(path->string());
+    const std::uint64_t count = ReadTotalCount(reader, name);
+    LoadEntities(reader, name, count, LoadMode::UIPreset);
+}
+
+void UIPresetManager::ClearUIPreset() {
+    Engine& engine = GetEngine();
+    for (const Entity entity : engine.uiEntities) {
+        engine.entityTypes.erase(entity);
+        engine.ecs.DestroyEntity(entity);
+    }
+    engine.uiEntities.clear();
+    engine.selectedUIEntity = 0;
+    currentPreset_.clear();
+}
+
+bool UIPresetManager::SaveUIPreset(const std::string& name) {
+    const auto path = DataFilePath(kFolder, name);
+    if (!path) {
+        Log()->error("UI preset not saved: '{}' is not a plain name", name);
+        return false;
+    }
+    Engine& engine = GetEngine();
+    TextSerializer writer;
+    WriteEntities(writer, engine.ecs, name, engine.uiEntities);
+    return writer.Save(path->string());
+}
+
+void UIPresetManager::OfferButton(const std::string& animationName, Entity entity) {
+    for (const ButtonRule& rule : kButtonRules) {
+        if (animationName != rule.animationName || !AppliesTo(rule, currentPreset_)) {
+            continue;
+        }
+        if (rule.group == nullptr) {
+            switchChannel_ = entity;
+        } else {
+            Register(rule.group, rule.index, entity);
+        }
+    }
+}
+
+void UIPresetManager::Register(const std::string& group, int index, Entity entity) {
+    buttons_[group][index] = entity;
+}
+
+Entity UIPresetManager::Button(const std::string& group, int index) const {
+    const auto found = buttons_.find(group);
+    if (found == buttons_.end()) {
+        return kNoEntity;
+    }
+    const auto button = found->second.find(index);
+    return button == found->second.end() ? kNoEntity : button->second;
+}
+
+void UIPresetManager::ResetPerPresetState() {
+    currentPreset_.clear();
+    buttons_.clear();
+    switchChannel_ = kNoEntity;
+}
+
+}  // namespace kelvane

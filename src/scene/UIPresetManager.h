@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "ecs/Entity.h"
+
+namespace kelvane {
+
+// UI presets are files of UI entities loaded on top of a scene: menus,
+// overlays and dialogue panels. The manager knows which one is open and which
+// of its entities act as buttons.
+class UIPresetManager {
+public:
+    static constexpr const char* kFolder = "Game/UIPresets";
+
+    // Loads "Game/UIPresets/<name>.xml"; with clearFirst, the UI entities of
+    // the open preset go first. A name that is not a plain name is refused
+    // with a log line and loads nothing.
+    void LoadUIPreset(const std::string& name, bool clearFirst);
+    // Destroys every UI entity and forgets the open preset.
+    void ClearUIPreset();
+    // Writes the UI entities as preset "Game/UIPresets/<name>.xml"; false
+    // (after logging why) when the name is not plain or the file cannot be
+    // written.
+    bool SaveUIPreset(const std::string& name);
+
+    // The loader offers every preset entity that has an animation name; the
+    // open preset decides whether it is a button and of which group.
+    void OfferButton(const std::string& animationName, Entity entity);
+
+    // What a scene change resets: the open preset's name, its buttons and
+    // its switch-channel entity.
+    void ResetPerPresetState();
+
+    const std::string& CurrentPreset() const { return currentPreset_; }
+    Entity SwitchChannel() const { return switchChannel_; }
+    // The entity registered under a group and index, or kNoEntity.
+    Entity Button(const std::string& group, int index) const;
+
+    // Health and adrenaline the player carries from one level to the next.
+    int carriedHealth = 0;
+    float carriedAdrenaline = 0.0f;
+
+private:
+    void Register(const std::string& group, int index, Entity entity);
+
+    std::string currentPreset_;
+    Entity switchChannel_ = kNoEntity;
+    std::unordered_map<std::string, std::map<int, Entity>> buttons_;
+};
+
+}  // namespace kelvane

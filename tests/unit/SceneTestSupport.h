@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/Engine.h"
+#include "events/EventBus.h"
+#include "platform/FileSystem.h"
+
+namespace kelvane {
+
+// One headless engine for a whole suite, rooted in a fixture folder under
+// tests/data, as the program would run there.
+class HeadlessEngineTest : public testing::Test {
+protected:
+    static void StartEngine(const std::string& fixture) {
+        platform::ChangeWorkingDirectory(std::string(KELVANE_TEST_DATA) + "/" + fixture);
+        ResetAllEventTables();
+        EngineInstance() = std::make_unique<Engine>();
+        LaunchOptions options;
+        options.headless = true;
+        options.frames = 0;
+        GetEngine().Init(options);
+    }
+
+    static void TearDownTestSuite() {
+        EngineInstance().reset();
+        ResetAllEventTables();
+    }
+};
+
+}  // namespace kelvane
