@@ -21,7 +21,8 @@ Source lines ('#' starts a comment outside art):
   palette            then lines 'C #rrggbb', then 'end'; '.' and ' ' are clear
   part NAME          then rows of palette characters, then 'end'
   frame NAME         then rows and/or stamps '+ PART X Y [flip]', then 'end';
-                     a frame fills the next cell and can itself be stamped
+                     its own rows lie under its stamps; a frame fills the
+                     next cell and can itself be stamped
   row                the next frame starts a new sheet row
 )";
 
