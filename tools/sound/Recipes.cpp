@@ -12,7 +12,7 @@ namespace kelvane::content {
 namespace {
 
 struct Voice {
-    ToneSpec tone;
+    ToneShape tone;
     float start = 0;
     float length = -1;  // effects: whole sound when negative
     std::vector<std::string> steps;
@@ -51,7 +51,7 @@ Voice ParseVoice(const SourceText& source, int line, const std::vector<std::stri
     if (w.size() < 2) source.Fail(line, "a voice needs a wave");
     Voice voice;
     voice.line = line;
-    ToneSpec& t = voice.tone;
+    ToneShape& t = voice.tone;
     t.wave = ParseWave(source, line, w[1]);
     for (std::size_t i = 2; i < w.size(); ++i) {
         std::string key, value;
@@ -159,7 +159,7 @@ std::vector<float> RenderMusic(const SourceText& source, float tempo, int stepsP
                 std::size_t plus = token.find('+', from);
                 if (plus == std::string::npos) plus = token.size();
                 const std::string note = token.substr(from, plus - from);
-                ToneSpec tone = voice.tone;
+                ToneShape tone = voice.tone;
                 if (tone.wave == Wave::Noise) {
                     tone.seed += static_cast<std::uint32_t>(step * 7919);
                 } else {

@@ -64,15 +64,15 @@ float Oscillate(Wave wave, float phase, float duty, std::uint32_t& noise) {
     return 0;
 }
 
-float Envelope(const ToneSpec& spec, float t, float hold, float releaseStart) {
+float Envelope(const ToneShape& shape, float t, float hold, float releaseStart) {
     float level = 1.0f;
-    if (t < spec.attack) {
-        level = t / spec.attack;
-    } else if (spec.decay > 0) {
-        level = spec.sustain + (1 - spec.sustain) * std::exp(-(t - spec.attack) / spec.decay);
+    if (t < shape.attack) {
+        level = t / shape.attack;
+    } else if (shape.decay > 0) {
+        level = shape.sustain + (1 - shape.sustain) * std::exp(-(t - shape.attack) / shape.decay);
     }
     if (t >= hold) {
-        const float left = 1.0f - (t - hold) / std::max(spec.release, 1e-4f);
+        const float left = 1.0f - (t - hold) / std::max(shape.release, 1e-4f);
         level = releaseStart * std::max(left, 0.0f);
     }
     return level;
@@ -85,34 +85,35 @@ float Sweep::At(float progress) const {
     return from + (to - from) * progress;
 }
 
-std::vector<float> RenderTone(const ToneSpec& spec, float hold, int sampleRate) {
-    const float length = hold + spec.release;
+std::vector<float> RenderTone(const ToneShape& shape, float hold, int sampleRate) {
+    const float length = hold + shape.release;
     const int count = std::max(1, static_cast<int>(std::lround(length * sampleRate)));
     std::vector<float> out(count);
     Biquad lowpass;
     Biquad highpass;
-    std::uint32_t noise = spec.seed == 0 ? 1u : spec.seed;
+    std::uint32_t noise = shape.seed == 0 ? 1u : shape.seed;
     float phase = 0;
     float releaseStart = -1;
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / sampleRate;
         const float progress = t / length;
         if (i % 16 == 0) {
-            if (spec.lowpass.from > 0) lowpass.SetLowpass(spec.lowpass.At(progress), sampleRate);
-            if (spec.highpass.from > 0)
-                highpass.SetHighpass(spec.highpass.At(progress), sampleRate);
+            if (shape.lowpass.from > 0) lowpass.SetLowpass(shape.lowpass.At(progress), sampleRate);
+            if (shape.highpass.from > 0)
+                highpass.SetHighpass(shape.highpass.At(progress), sampleRate);
         }
-        float semitones = spec.vibratoDepth * std::sin(kTwoPi * spec.vibratoRate * t);
-        if (spec.bend != 0 && t < spec.bendTime) semitones += spec.bend * (1 - t / spec.bendTime);
-        const float frequency = spec.frequency.At(std::min(t / std::max(hold, 1e-4f), 1.0f)) *
+        float semitones = shape.vibratoDepth * std::sin(kTwoPi * shape.vibratoRate * t);
+        if (shape.bend != 0 && t < shape.bendTime)
+            semitones += shape.bend * (1 - t / shape.bendTime);
+        const float frequency = shape.frequency.At(std::min(t / std::max(hold, 1e-4f), 1.0f)) *
                                 std::exp2(semitones / 12.0f);
-        float x = Oscillate(spec.wave, phase, spec.duty, noise);
+        float x = Oscillate(shape.wave, phase, shape.duty, noise);
         phase += frequency / sampleRate;
         phase -= std::floor(phase);
-        if (spec.lowpass.from > 0) x = lowpass.Process(x);
-        if (spec.highpass.from > 0) x = highpass.Process(x);
-        if (releaseStart < 0 && t >= hold) releaseStart = Envelope(spec, t, 1e9f, 0);
-        out[i] = x * spec.gain * Envelope(spec, t, hold, releaseStart);
+        if (shape.lowpass.from > 0) x = lowpass.Process(x);
+        if (shape.highpass.from > 0) x = highpass.Process(x);
+        if (releaseStart < 0 && t >= hold) releaseStart = Envelope(shape, t, 1e9f, 0);
+        out[i] = x * shape.gain * Envelope(shape, t, hold, releaseStart);
     }
     return out;
 }

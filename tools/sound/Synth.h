@@ -18,7 +18,7 @@ struct Sweep {
 };
 
 // Everything that shapes one synthesised tone.
-struct ToneSpec {
+struct ToneShape {
     Wave wave = Wave::Sine;
     Sweep frequency{440, 440};
     float duty = 0.5f;  // square waves: share of the period spent high
@@ -37,7 +37,7 @@ struct ToneSpec {
 };
 
 // Renders a tone held for `hold` seconds followed by its release.
-std::vector<float> RenderTone(const ToneSpec& spec, float hold, int sampleRate);
+std::vector<float> RenderTone(const ToneShape& shape, float hold, int sampleRate);
 
 // Scales so the loudest sample sits at `peakDb` dBFS; silence stays silent.
 void Normalise(std::vector<float>& samples, float peakDb);
