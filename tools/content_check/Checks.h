@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ContentTree.h"
+#include "Report.h"
+
+namespace kelvane::content {
+
+// Entity documents: roots, counts, element layout, names and enumerations.
+void CheckEntityDocuments(const ContentTree& tree, Report& report);
+// Game scripts, the scene folder, configuration and music banks.
+void CheckGameFlow(const ContentTree& tree, Report& report);
+// Animation files, textures and PNG rules, sounds.
+void CheckAssets(const ContentTree& tree, Report& report);
+// Per level: camera, player, triggers, named entities; map geometry and cells.
+void CheckLevels(const ContentTree& tree, Report& report);
+
+}  // namespace kelvane::content

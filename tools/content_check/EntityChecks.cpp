@@ -1,0 +1,161 @@
+#include <sstream>
+
+#include "Checks.h"
+#include "EntitySchema.h"
+#include "GameNames.h"
+#include "ecs/components/Enums.h"
+
+namespace kelvane::content {
+
+namespace {
+
+bool IsNumber(const char* text) {
+    std::istringstream in(text);
+    double value = 0;
+    return static_cast<bool>(in >> value);
+}
+
+bool HasForm(const char* text, char form) {
+    switch (form) {
+        case 'n':
+            return IsNumber(text);
+        case 'v': {
+            std::istringstream in(text);
+            double x = 0, y = 0;
+            return static_cast<bool>(in >> x >> y);
+        }
+        case 'b':
+            return std::string_view(text) == "true" || std::string_view(text) == "false";
+        default:
+            return true;
+    }
+}
+
+class EntityChecker {
+public:
+    EntityChecker(const XmlFile& file, Report& report) : file_(file), report_(report) {}
+
+    void Check() {
+        const pugi::xml_node root = file_.Root();
+        if (root.name() != file_.path.stem().string()) {
+            Error("the root element must be named " + file_.path.stem().string());
+        }
+        const std::vector<pugi::xml_node> entities = Entities(root);
+        const pugi::xml_node count = root.child("Entities");
+        const bool prefab = file_.path.parent_path().filename() == "Prefabs";
+        if (!count && !prefab) Error("has no Entities/TotalCount");
+        if (count && count.attribute("TotalCount").as_ullong() > entities.size()) {
+            Error("TotalCount is " + std::string(count.attribute("TotalCount").as_string()) +
+                  " but Entity0..Entity" + std::to_string(entities.size()) + " is missing");
+        }
+        for (std::size_t i = 0; i < entities.size(); ++i) CheckEntity(entities[i], i);
+    }
+
+private:
+    void Error(const std::string& message) { report_.Error(file_.path, message); }
+
+    void CheckEntity(pugi::xml_node entity, std::size_t index) {
+        where_ = "Entity" + std::to_string(index);
+        for (pugi::xml_node component : entity.children()) {
+            const ElementSchema* schema = Find(ComponentSchemas(), component.name());
+            if (schema == nullptr) {
+                Error(where_ + ": unknown component " + component.name());
+                continue;
+            }
+            CheckElement(component, *schema, where_);
+        }
+        CheckNames(entity);
+    }
+
+    static const ElementSchema* Find(const std::vector<ElementSchema>& schemas, std::string name) {
+        for (const ElementSchema& schema : schemas) {
+            if (schema.numbered && name.starts_with(schema.name) &&
+                name.size() > schema.name.size()) {
+                name = schema.name;
+            }
+            if (schema.name == name) return &schema;
+        }
+        return nullptr;
+    }
+
+    void CheckElement(pugi::xml_node node, const ElementSchema& schema, const std::string& at) {
+        const std::string path = at + "/" + node.name();
+        for (const Attribute& attribute : schema.attributes) {
+            const pugi::xml_attribute value = node.attribute(attribute.name.c_str());
+            if (!value) {
+                Error(path + " lacks the attribute " + attribute.name);
+            } else if (!HasForm(value.value(), attribute.form)) {
+                Error(path + "/@" + attribute.name + " has the wrong form: '" + value.value() +
+                      "'");
+            }
+        }
+        for (pugi::xml_node child : node.children()) {
+            const ElementSchema* childSchema = Find(schema.children, child.name());
+            if (childSchema == nullptr) {
+                Error(path + ": unknown element " + child.name());
+            } else {
+                CheckElement(child, *childSchema, path);
+            }
+        }
+        if (!schema.childrenRequired) return;
+        for (const ElementSchema& child : schema.children) {
+            if (child.numbered) continue;
+            if (!node.child(child.name.c_str())) Error(path + " lacks " + child.name);
+        }
+    }
+
+    void CheckNames(pugi::xml_node entity) {
+        const pugi::xml_node type = entity.child("EntityType");
+        if (!type.child("Type")) {
+            Error(where_ + " has no EntityType/Type");
+        } else if (EntityTypeFromName(TypeOf(entity)) == EntityType::None) {
+            Error(where_ + ": unknown entity type '" + TypeOf(entity) + "'");
+        }
+        const pugi::xml_node state = type.child("EntityState");
+        if (state &&
+            EntityStateFromName(state.attribute("State").as_string()) == EntityState::None) {
+            Error(where_ + ": unknown entity state '" + state.attribute("State").as_string() + "'");
+        }
+        const auto oneOf = [&](pugi::xml_node node, const char* attribute,
+                               std::initializer_list<std::string_view> allowed) {
+            if (!node) return;
+            const std::string_view value = node.attribute(attribute).as_string();
+            for (std::string_view name : allowed) {
+                if (value == name) return;
+            }
+            Error(where_ + "/" + node.parent().name() + "/" + node.name() + ": '" +
+                  std::string(value) + "' is not a known name");
+        };
+        oneOf(entity.child("PlayerCombat").child("Weapon"), "Type", {"Sword", "Bow", "Staff"});
+        oneOf(entity.child("Interactables").child("WeaponType"), "Type", {"Sword", "Bow", "Staff"});
+        oneOf(entity.child("Collider2D").child("BBType"), "Value", {"Rectangle", "OBB"});
+        oneOf(entity.child("Font").child("FontType"), "ID", {"FontSmall", "FontLarge"});
+        const pugi::xml_node colour = entity.child("Render").child("Colour");
+        if (colour && !names::Colours().contains(colour.attribute("Type").as_string())) {
+            Error(where_ + ": colour '" + colour.attribute("Type").as_string() + "' draws black");
+        }
+        const pugi::xml_node script = entity.child("Script");
+        if (script) {
+            const std::string name = script.child("ScriptName").attribute("Name").as_string();
+            if (!names::Scripts().contains(name))
+                Error(where_ + ": no script is named '" + name + "'");
+            if (std::string_view(script.child("State").attribute("Bool").as_string()) != "true") {
+                Error(where_ + ": script '" + name + "' never runs unless State is true");
+            }
+        }
+    }
+
+    const XmlFile& file_;
+    Report& report_;
+    std::string where_;
+};
+
+}  // namespace
+
+void CheckEntityDocuments(const ContentTree& tree, Report& report) {
+    for (const auto* list : {&tree.scenes, &tree.maps, &tree.entityFiles}) {
+        for (const auto& file : *list) EntityChecker(*file, report).Check();
+    }
+}
+
+}  // namespace kelvane::content

@@ -1,0 +1,56 @@
+// Checks the game's data for the faults that would only show once the game
+// runs: crashes on load, soft locks, white quads, silence.
+#include <cstdio>
+#include <string>
+
+#include "Checks.h"
+#include "Regeneration.h"
+
+namespace {
+
+const char* const kUsage = R"(usage: content_check [--root DIR] [--compare GENERATED]
+
+Checks the content below DIR (default: the current folder): XML roots and
+entity counts, the element layout of every entity, entity types, states and
+enumerated names, scripts, the game scripts and scene folder, configuration,
+music banks, animation files and the states entities start in, textures and
+PNG rules (transparent corners, hard alpha), sounds (every fixed path, 16-bit
+PCM, peaks below -1 dBFS, no clicks), and per level the camera, player,
+triggers and map cells.
+
+--compare GENERATED  instead compares files freshly generated into GENERATED
+                     with the committed ones under DIR, byte for byte.
+
+Prints one line per finding; exits 1 when there is an error.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace kelvane::content;
+    std::filesystem::path root = ".";
+    std::filesystem::path generated;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--root" && i + 1 < argc) {
+            root = argv[++i];
+        } else if (arg == "--compare" && i + 1 < argc) {
+            generated = argv[++i];
+        } else {
+            std::printf("%s", kUsage);
+            return arg == "--help" || arg == "-h" ? 0 : 2;
+        }
+    }
+    Report report;
+    if (!generated.empty()) {
+        CompareGenerated(generated, root, report);
+    } else {
+        const ContentTree tree = LoadContentTree(root, report);
+        CheckEntityDocuments(tree, report);
+        CheckGameFlow(tree, report);
+        CheckAssets(tree, report);
+        CheckLevels(tree, report);
+    }
+    std::printf("content check: %d errors, %d warnings\n", report.Errors(), report.Warnings());
+    return report.Errors() == 0 ? 0 : 1;
+}

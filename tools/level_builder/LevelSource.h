@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SourceText.h"
+
+namespace kelvane::content {
+
+enum class CellKind { Floor, Wall, Breakable, Player, Enemy, Trigger, Prop };
+
+// What one map character stands for.
+struct LegendEntry {
+    char symbol = 0;
+    CellKind kind = CellKind::Floor;
+    std::vector<std::string> tiles;  // variants, picked per cell by a hash
+    // Tiles used instead when the neighbour on that side ('n','s','e','w')
+    // shows a different character: tree trunks above the path, water banks.
+    std::vector<std::pair<char, std::vector<std::string>>> edges;
+    char under = 0;                        // floor drawn beneath markers and props
+    std::filesystem::path entityTemplate;  // player, enemy, breakable wall
+    std::string name;                      // EntityID name
+    std::string script;                    // triggers
+    std::string audio;                     // breakable walls: break sound
+    glm::vec2 box{0, 0};                   // prop collider size; 0 = not solid
+    glm::vec2 size{0, 0};                  // prop quad size; 0 = one cell
+    glm::vec2 offset{0, 0};                // templates: shift from the cell centre
+    int layer = 0;                         // 0 = the kind's default
+};
+
+struct LevelSource {
+    std::string scene;
+    std::filesystem::path tileset;  // sprite source with the tile frames
+    float cell = 32;                // world units per grid cell
+    unsigned seed = 1;
+    std::map<char, LegendEntry> legend;
+    std::vector<std::string> rows;  // top row first, all the same width
+
+    int Width() const { return rows.empty() ? 0 : static_cast<int>(rows[0].size()); }
+    int Height() const { return static_cast<int>(rows.size()); }
+    const LegendEntry& At(int column, int row) const;
+    // The floor character a cell shows: its own, or what it stands on.
+    char GroundSymbol(int column, int row) const;
+};
+
+// Reads a level:
+//   scene NAME, tileset FILE, cell UNITS, seed N
+//   legend ... end      lines "C KIND [TILE...] [key=value...]" (C is not '#')
+//   map ... end         rows of legend characters
+LevelSource ParseLevel(const SourceText& source);
+
+}  // namespace kelvane::content

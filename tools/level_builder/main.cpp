@@ -1,0 +1,87 @@
+// Builds a level's scene file and map file from an ASCII map and its legend.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "LevelWriter.h"
+#include "OutputFile.h"
+#include "Preview.h"
+#include "ToolMain.h"
+#include "XmlText.h"
+
+namespace {
+
+const char* const kUsage = R"(usage: level_builder [--root DIR] [--preview PNG] [--preview-scale P]
+                     [--preview-view PNG] LEVEL
+
+Writes DIR/Scenes/<scene>.xml and DIR/MapData/<scene>.xml (default DIR: the
+current folder). --preview also draws the whole level from its tile sprites
+(P pixels per world unit, default 0.5), with trigger boxes outlined;
+--preview-view draws what a 1280 x 720 window shows around the player start.
+
+Level source ('#' starts a comment):
+  scene NAME            the scene name (root element of both files)
+  tileset FILE          sprite source holding the tile frames
+  cell UNITS            world units per grid cell (default 32)
+  seed N                picks among tile variants
+  legend ... end        one line per map character:
+      C floor TILE...                walkable ground (variants by hash)
+      C wall TILE... [edge-s=T,T]    solid cell; edge-n/s/e/w tiles are used
+                                     when that neighbour shows another character
+      C breakable TILE under=F audio=PATH     breakable wall over a blocker cell
+      C player template=FILE under=F [offset=DXxDY]  the player start (one)
+      C enemy template=FILE under=F
+      C trigger script=NAME [name=N] under=F  touching cells form one box
+      C prop TILE under=F [box=WxH] [size=WxH] [layer=L] [name=N]
+  map ... end           rows of legend characters, all the same width
+)";
+
+// What a 1280 x 720 window shows at the start: 640 x 360 world units around
+// the player, two pixels per unit.
+kelvane::content::Image RenderPlayerView(const kelvane::content::LevelFiles& files,
+                                         const std::filesystem::path& root) {
+    const pugi::xml_node at =
+        files.scene.document_element().child("Entity1").child("Transform").child("Position");
+    const glm::vec2 centre{at.attribute("X").as_float(), at.attribute("Y").as_float()};
+    const glm::vec2 half{320, 180};
+    return kelvane::content::RenderPreview({&files.scene, &files.map}, root, 2.0f,
+                                           std::pair{centre - half, centre + half});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace kelvane::content;
+    std::string preview;
+    std::string view;
+    float scale = 0.5f;
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--preview") == 0 && i + 1 < argc) {
+            preview = argv[++i];
+        } else if (std::strcmp(argv[i], "--preview-view") == 0 && i + 1 < argc) {
+            view = argv[++i];
+        } else if (std::strcmp(argv[i], "--preview-scale") == 0 && i + 1 < argc) {
+            scale = std::stof(argv[++i]);
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    return RunTool(
+        static_cast<int>(rest.size()), rest.data(), kUsage,
+        [&](const auto& source, const auto& root) {
+            const LevelSource level = ParseLevel(SourceText::Load(source));
+            const SpriteSheet tiles = LoadSpriteSheet(level.tileset);
+            LevelFiles files;
+            BuildLevel(level, tiles, files);
+            WriteOutput(root, "Scenes/" + level.scene + ".xml", XmlText(files.scene));
+            WriteOutput(root, "MapData/" + level.scene + ".xml", XmlText(files.map));
+            if (!preview.empty()) {
+                const Image image = RenderPreview({&files.scene, &files.map}, root, scale);
+                WriteOutput(".", preview, EncodePng(image));
+            }
+            if (!view.empty()) {
+                WriteOutput(".", view, EncodePng(RenderPlayerView(files, root)));
+            }
+        });
+}
