@@ -79,6 +79,7 @@ void Engine::Init(const LaunchOptions& options) {
     RegisterAllComponents(ecs);
     RegisterAllSystems(ecs);
     SubscribeEventHandlers(ecs);
+    tileGrid.ConfigureGrid(11, 11, {0.0f, 0.0f}, 32.0f, 32.0f);
 
     Profile().SetCapacityInFrames(editorEnabled ? kEditorProfileFrames : kGameProfileFrames);
     if (!editorEnabled && !IsHeadless()) {

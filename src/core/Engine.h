@@ -16,6 +16,7 @@
 #include "scene/SceneManager.h"
 #include "scene/UIPresetManager.h"
 #include "systems/GameMap.h"
+#include "systems/TileGrid.h"
 
 namespace kelvane {
 
@@ -84,6 +85,7 @@ public:
     UIPresetManager uiPresets;
     FrameClock clock;
     GameMap gameMap;
+    TileGrid tileGrid;
     glm::ivec2 lastCursorPosition{0, 0};
     GameFlowState gameFlow;
     Random random;

@@ -73,6 +73,7 @@ Entity CreateCameraEntity() {
 
 void DestroyGameEntity(Entity entity) {
     Engine& engine = GetEngine();
+    engine.tileGrid.RemoveFromTile(entity);
     engine.entityTypes.erase(entity);
     Unlist(engine.gameEntities, engine.selectedGameEntity, entity);
     engine.ecs.DestroyEntity(entity);

@@ -297,10 +297,9 @@ private:
     const std::map<Entity, std::size_t>& fileIndex_;
 };
 
-}  // namespace
-
 void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,
-                   const std::vector<Entity>& entities, bool withTotalCount) {
+                   const std::vector<Entity>& entities, bool withTotalCount,
+                   const EntityFileExtras& extras) {
     std::map<Entity, std::size_t> fileIndex;
     for (std::size_t i = 0; i < entities.size(); ++i) {
         fileIndex[entities[i]] = i;
@@ -312,12 +311,30 @@ void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,
         writer.WriteUnsigned("TotalCount", entities.size());
         writer.Pop();
     }
+    if (extras.rootValues) {
+        extras.rootValues(writer);
+    }
     for (std::size_t i = 0; i < entities.size(); ++i) {
         writer.PushIndexedChild("Entity", i);
+        if (extras.entityPrefix) {
+            extras.entityPrefix(writer, entities[i]);
+        }
         EntityElementWriter(writer, ecs, entities[i], fileIndex).WriteAll();
         writer.Pop();
     }
     writer.Reset();
+}
+
+}  // namespace
+
+void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,
+                   const std::vector<Entity>& entities, bool withTotalCount) {
+    WriteEntities(writer, ecs, root, entities, withTotalCount, {});
+}
+
+void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,
+                   const std::vector<Entity>& entities, const EntityFileExtras& extras) {
+    WriteEntities(writer, ecs, root, entities, true, extras);
 }
 
 }  // namespace kelvane

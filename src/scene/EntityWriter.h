@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,15 @@ class EcsCore;
 // numbers them; a parent that is not written leaves the link out.
 void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,
                    const std::vector<Entity>& entities, bool withTotalCount = true);
+
+// Files that hold entities among other values (grid and map files) add
+// their own elements under the root, and a first element in each entity.
+struct EntityFileExtras {
+    std::function<void(ISerializer&)> rootValues;
+    std::function<void(ISerializer&, Entity)> entityPrefix;
+};
+
+void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,
+                   const std::vector<Entity>& entities, const EntityFileExtras& extras);
 
 }  // namespace kelvane

@@ -130,7 +130,11 @@ void SceneManager::ClearWorld() {
     engine.ecs.DestroyAllEntities();
     // Ids start again from 0; the old player id would name another entity.
     engine.ecs.SetPlayer(kNoEntity);
-    engine.gameMap.Reset();
+    engine.tileGrid.ResetTiles();
+    engine.tileGrid.RebuildGrid();
+    engine.tileGrid.show = false;
+    engine.gameMap.ResetMap();
+    engine.gameMap.ClearBreakableWalls();
 }
 
 void SceneManager::LoadSceneFile(const std::string& name) {
@@ -159,6 +163,7 @@ void SceneManager::ApplyArrivalRules(const std::string& name) {
             combat->Adrenaline = presets.carriedAdrenaline;
         }
     }
+    engine.gameMap.LoadMapData(name);
     if (HasPauseMenu(name)) {
         presets.LoadUIPreset("Pause", true);
     }
@@ -186,9 +191,13 @@ void SceneManager::NewEmptyScene() {
     engine.selectedGameEntity = 0;
     engine.selectedUIEntity = 0;
     engine.currentSceneIndex = Engine::kNoSceneIndex;
+    engine.gameMap.ClearBreakableWalls();
     engine.ecs.DestroyAllEntities();
     engine.ecs.SetPlayer(kNoEntity);
-    engine.gameMap.Reset();
+    engine.tileGrid.ResetTiles();
+    engine.tileGrid.RebuildGrid();
+    engine.tileGrid.show = false;
+    engine.gameMap.ResetMap();
     engine.window->ApplyViewport();
     CreateCameraEntity();
     state = Empty;

@@ -1,19 +1,65 @@
 #pragma once
 
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "ecs/Entity.h"
 
 namespace kelvane {
 
-// The grid map of the current level: its cells, its walls and the breakable
-// walls the dungeon counts down.
+struct GridCell {
+    int row = 0;
+    int column = 0;
+};
+
+// The cell table of the current level, read from "MapData/<scene>.xml": which
+// entity stands in which cell, the cell of any entity, and the breakable
+// walls the dungeon counts down. Rows count downwards from the top edge.
 class GameMap {
 public:
-    // Forgets everything of the previous scene.
-    void Reset() { breakableWalls.clear(); }
+    static constexpr const char* kFolder = "MapData";
+    // Maps with more cells than this are refused as broken.
+    static constexpr std::int64_t kMaxCells = 1000 * 1000;
 
+    // Reads the level's map file. A level without one (or with one that does
+    // not parse) simply has no map. Returns whether a map was read.
+    bool LoadMapData(const std::string& name);
+    // Forgets the level's cells (the last geometry stays until the next map).
+    void ResetMap();
+    // Clears the breakable-wall list and the broken-wall count.
+    void ClearBreakableWalls();
+
+    // The cell under the entity's position; none when the entity has no
+    // position, lies outside the map on any side, or there is no map.
+    std::optional<GridCell> CellOfEntity(Entity entity) const;
+    // The live entity standing in the cell, or kNoEntity.
+    Entity EntityAtCell(int row, int column) const;
+
+    // Writes the map and its cell entities as "MapData/<name>.xml"; false
+    // (after logging why) when the name is not plain or the write fails.
+    bool SaveMapData(const std::string& name) const;
+
+    bool HasMap() const { return loaded_; }
+    const std::map<int, Entity>& Cells() const { return cellToEntity_; }
+
+    glm::vec2 gridMin{0.0f};
+    glm::vec2 gridMax{0.0f};
+    int width = 0;
+    int height = 0;
+    float tileX = 0.0f;
+    float tileY = 0.0f;
     std::vector<Entity> breakableWalls;
+    std::uint64_t brokenWalls = 0;
+    bool collapsing = false;
+
+private:
+    bool loaded_ = false;
+    std::map<Entity, int> entityToCell_;
+    std::map<int, Entity> cellToEntity_;
 };
 
 }  // namespace kelvane

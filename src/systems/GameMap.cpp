@@ -1,0 +1,148 @@
+#include "systems/GameMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "ecs/components/TransformComponent.h"
+#include "scene/EntityFactory.h"
+#include "scene/EntityLoader.h"
+#include "scene/EntityWriter.h"
+#include "scene/PlainName.h"
+#include "serialization/TextDeserializer.h"
+#include "serialization/TextParseException.h"
+#include "serialization/TextSerializer.h"
+
+namespace kelvane {
+
+bool GameMap::LoadMapData(const std::string& name) {
+    const auto path = DataFilePath(kFolder, name);
+    TextDeserializer reader;
+    if (!path || !reader.LoadIfPresent(path->string())) {
+        return false;
+    }
+    const auto read = [&](const char* element, auto&& readValues) {
+        reader.Reset();
+        reader.EnterChild(name);
+        reader.EnterChild(element);
+        readValues();
+    };
+    read("MapSize", [&] {
+        reader.ReadInt("Width", width);
+        reader.ReadInt("Height", height);
+    });
+    read("TileXY", [&] {
+        reader.ReadFloat("TileX", tileX);
+        reader.ReadFloat("TileY", tileY);
+    });
+    read("GridMin", [&] {
+        reader.ReadFloat("GridMinX", gridMin.x);
+        reader.ReadFloat("GridMinY", gridMin.y);
+    });
+    read("GridMax", [&] {
+        reader.ReadFloat("GridMaxX", gridMax.x);
+        reader.ReadFloat("GridMaxY", gridMax.y);
+    });
+    const std::int64_t cells = static_cast<std::int64_t>(width) * height;
+    if (width < 0 || height < 0 || cells > kMaxCells) {
+        throw TextParseException(
+            "MapSize " + std::to_string(width) + " by " + std::to_string(height) + " in file '" +
+            path->string() + "' is not a map of at most " + std::to_string(kMaxCells) + " cells");
+    }
+    LoadedEntities loaded =
+        LoadEntities(reader, name, ReadTotalCount(reader, name), LoadMode::GridEntities);
+    entityToCell_ = std::move(loaded.entityToCell);
+    cellToEntity_ = std::move(loaded.cellToEntity);
+    loaded_ = true;
+    return true;
+}
+
+void GameMap::ResetMap() {
+    Engine& engine = GetEngine();
+    for (const auto& [cell, entity] : cellToEntity_) {
+        const auto& listed = engine.gameEntities;
+        if (std::find(listed.begin(), listed.end(), entity) != listed.end()) {
+            DestroyGameEntity(entity);
+        }
+    }
+    entityToCell_.clear();
+    cellToEntity_.clear();
+    loaded_ = false;
+    collapsing = false;
+}
+
+void GameMap::ClearBreakableWalls() {
+    breakableWalls.clear();
+    brokenWalls = 0;
+}
+
+std::optional<GridCell> GameMap::CellOfEntity(Entity entity) const {
+    EcsCore& ecs = GetEngine().ecs;
+    if (tileX <= 0.0f || tileY <= 0.0f || !ecs.HasComponent<TransformComponent>(entity)) {
+        return std::nullopt;
+    }
+    const glm::vec2 p = ecs.GetComponent<TransformComponent>(entity).Position;
+    const float column = std::floor((p.x - gridMin.x) / tileX);
+    const float row = std::floor((gridMax.y - p.y) / tileY);
+    if (column < 0.0f || row < 0.0f || column >= static_cast<float>(width) ||
+        row >= static_cast<float>(height)) {
+        return std::nullopt;
+    }
+    return GridCell{static_cast<int>(row), static_cast<int>(column)};
+}
+
+Entity GameMap::EntityAtCell(int row, int column) const {
+    KELVANE_ASSERT(row >= 0 && row < height && column >= 0 && column < width,
+                   "Line 720 in Map, column or row is out of index");
+    const auto found = cellToEntity_.find(column + row * width);
+    // A wall broken or a pick-up collected leaves its cell walkable.
+    if (found == cellToEntity_.end() || !GetEngine().ecs.IsAlive(found->second)) {
+        return kNoEntity;
+    }
+    return found->second;
+}
+
+bool GameMap::SaveMapData(const std::string& name) const {
+    const auto path = DataFilePath(kFolder, name);
+    if (!path) {
+        Log()->error("Map not saved: '{}' is not a plain name", name);
+        return false;
+    }
+    EcsCore& ecs = GetEngine().ecs;
+    std::vector<Entity> entities;
+    for (const auto& [cell, entity] : cellToEntity_) {
+        if (ecs.IsAlive(entity)) {
+            entities.push_back(entity);
+        }
+    }
+    EntityFileExtras extras;
+    extras.rootValues = [&](ISerializer& w) {
+        w.PushChild("MapSize");
+        w.WriteInt("Width", width);
+        w.WriteInt("Height", height);
+        w.Pop();
+        w.PushChild("TileXY");
+        w.WriteFloat("TileX", tileX);
+        w.WriteFloat("TileY", tileY);
+        w.Pop();
+        w.PushChild("GridMin");
+        w.WriteFloat("GridMinX", gridMin.x);
+        w.WriteFloat("GridMinY", gridMin.y);
+        w.Pop();
+        w.PushChild("GridMax");
+        w.WriteFloat("GridMaxX", gridMax.x);
+        w.WriteFloat("GridMaxY", gridMax.y);
+        w.Pop();
+    };
+    extras.entityPrefix = [&](ISerializer& w, Entity entity) {
+        w.PushChild("EntityIndexOnGrid");
+        w.WriteInt("Index", entityToCell_.at(entity));
+        w.Pop();
+    };
+    TextSerializer writer;
+    WriteEntities(writer, ecs, name, entities, extras);
+    return writer.Save(path->string());
+}
+
+}  // namespace kelvane
