@@ -1,6 +1,9 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <vector>
+
+#include "ecs/Entity.h"
 
 namespace kelvane {
 
@@ -31,6 +34,11 @@ struct AttackSequence {
     float StaffProjectileLifetime = 3.0f;
     float StaffPhaseLifetime = 0.5f;
     int StaffShotCount = 1;
+
+    // State of the running game.
+    bool PhaseActive = false;
+    // Enemies the sword has already damaged in this phase.
+    std::vector<Entity> EnemiesHit;
 
     bool operator==(const AttackSequence&) const = default;
 };

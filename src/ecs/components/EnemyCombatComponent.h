@@ -44,6 +44,8 @@ struct EnemyCombatComponent {
     float DeathTimer = 0.0f;
     std::vector<Entity> Projectiles;
     bool Attacking = false;
+    // A suicide enemy's contact damage waits for this to count back to 0.
+    float ContactTimer = 0.0f;
 
     bool Passive = false;
 

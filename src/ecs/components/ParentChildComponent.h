@@ -12,7 +12,8 @@ struct ParentChildComponent {
 
     Entity Parent = kNoEntity;
     glm::vec2 Offset{0.0f, 0.0f};
-    bool Linked = false;
+    // While set, editing does not recompute the offset from where the child stands.
+    bool OffsetLocked = false;
 
     bool operator==(const ParentChildComponent&) const = default;
 };

@@ -31,6 +31,16 @@ struct PlayerCombatComponent {
     float PhaseTimer = 0.0f;
     float IceShieldCooldown = 0.0f;
     float FireTornadoCooldown = 0.0f;
+    bool Casting = false;
+    // The short stagger after being hit.
+    bool Hurt = false;
+
+    // The dash: started by the "PlayerDash" action, carried out step by step
+    // by the combat update.
+    float DashFactor = 4.0f;
+    float DashTimer = 0.0f;
+    float DashDuration = 0.4f;
+    bool Dashing = false;
 
     bool operator==(const PlayerCombatComponent&) const = default;
 };
