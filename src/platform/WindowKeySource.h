@@ -1,0 +1,24 @@
+#pragma once
+
+#include "input/KeySource.h"
+
+struct GLFWwindow;
+
+namespace kelvane {
+class Window;
+}
+
+namespace kelvane::platform {
+
+// The keys of the program's window as of the frame's event poll. Keys count
+// only while the window has the focus.
+class WindowKeySource : public IKeySource {
+public:
+    explicit WindowKeySource(const Window& window) : window_(window) {}
+    bool IsDown(KeyCode key) const override;
+
+private:
+    const Window& window_;
+};
+
+}  // namespace kelvane::platform
