@@ -13,6 +13,7 @@
 #include "events/EventBus.h"
 #include "graphics/Screenshot.h"
 #include "platform/Clock.h"
+#include "platform/WindowKeySource.h"
 #include "platform/WindowSystem.h"
 #include "scene/EntityWriter.h"
 #include "scene/PlainName.h"
@@ -95,6 +96,7 @@ void Engine::OpenWindow(const EngineConfig& config) {
         throw StartupError("The window could not be created");
     }
     glfwSetCursorPosCallback(window->Handle(), OnCursorPosition);
+    gameInput.SetKeySource(std::make_unique<platform::WindowKeySource>(*window));
     window->SetFullScreen(config.fullscreen);
     window->ApplyViewport();
 }
@@ -187,7 +189,7 @@ void Engine::Frame(double now) {
         clock.fixedSteps = std::min(clock.fixedSteps, FrameTimer::kMaxFixedSteps);
     }
 
-    TimeSection("GameInput", [] {});
+    TimeSection("GameInput", [&] { gameInput.Update(InputContextOf(*this)); });
     TimeSection("SceneManager", [&] { sceneManager.Update(); });
     TimeSection("PlaybackManager", [] {});
     TimeSection("Camera", [] {});

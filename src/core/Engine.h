@@ -13,6 +13,9 @@
 #include "core/Random.h"
 #include "core/Window.h"
 #include "ecs/EcsCore.h"
+#include "input/ActionRegistry.h"
+#include "input/GameInput.h"
+#include "input/RegisterActions.h"
 #include "scene/SceneManager.h"
 #include "scene/UIPresetManager.h"
 #include "systems/GameMap.h"
@@ -89,6 +92,9 @@ public:
     glm::ivec2 lastCursorPosition{0, 0};
     GameFlowState gameFlow;
     Random random;
+    // Every input action's handler, by name; fixed for the whole run.
+    const ActionRegistry actions = BuildActionRegistry();
+    GameInput gameInput{actions};
 
 private:
     void OpenWindow(const struct EngineConfig& config);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "input/ActionRegistry.h"
+#include "input/InputContext.h"
+#include "input/KeyState.h"
+
+namespace kelvane {
+
+// Once a frame, turns keys into actions. Which keys mean what depends on the
+// scene's game-script index and, in menus, on the open overlay. Every
+// triggered action's handler runs at once, in binding order.
+class GameInput {
+public:
+    explicit GameInput(const ActionRegistry& actions);
+
+    void SetKeySource(std::unique_ptr<IKeySource> source);
+
+    void Update(const InputContext& context);
+
+    // The indices of the actions triggered by the last update, in the order
+    // their handlers ran: what a recording keeps.
+    const std::vector<int>& TriggeredActions() const { return triggered_; }
+
+    // The editor's switch that gives levels without their own bindings (and
+    // the editor's scene while it plays) the gameplay bindings.
+    bool gameplayControls = false;
+
+private:
+    void Trigger(int action);
+    void OnPress(KeyCode key, int action);
+    bool OnHold(KeyCode key, int action);
+
+    void MenuBindings(const std::string& overlay);
+    void DefeatBindings(const std::string& overlay);
+    void VictoryBindings(const std::string& overlay);
+    void ForestLevelBindings(GameFlowState& flow);
+    void DungeonLevelBindings(GameFlowState& flow);
+    void OtherSceneBindings(const InputContext& context);
+
+    void GameplayBindings(GameFlowState& flow);
+    void MovementBindings();
+    void SkillBindings();
+    void StaircaseBinding(const GameFlowState& flow);
+    void OpenPauseBindings();
+    void PauseMenuBindings();
+    void QuitBoxBindings();
+
+    const ActionRegistry& actions_;
+    KeyState keys_;
+    std::vector<int> triggered_;
+    // Which arrows were held at the last movement poll. Movement is rebuilt
+    // from the held arrows every frame unless all four are held.
+    bool movingUp_ = false;
+    bool movingDown_ = false;
+    bool movingLeft_ = false;
+    bool movingRight_ = false;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "input/ActionRegistry.h"
+
+namespace kelvane {
+
+// Every input action under its name, 0 to 55.
+ActionRegistry BuildActionRegistry();
+
+}  // namespace kelvane
