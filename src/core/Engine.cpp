@@ -11,6 +11,9 @@
 #include "core/Profiler.h"
 #include "ecs/RegisterComponents.h"
 #include "events/EventBus.h"
+#include "graphics/CameraControl.h"
+#include "graphics/GlDevice.h"
+#include "graphics/NullDevice.h"
 #include "graphics/Screenshot.h"
 #include "platform/Clock.h"
 #include "platform/WindowKeySource.h"
@@ -76,9 +79,12 @@ void Engine::Init(const LaunchOptions& options) {
     if (!IsHeadless()) {
         InitGraphicsState();
     }
+    InitRenderer();
     startSceneName = options.scene.value_or(sceneManager.startScene);
     RegisterAllComponents(ecs);
     RegisterAllSystems(ecs);
+    ResetEditorCamera(*this);
+    EnsureCameraEntity(*this);
     SubscribeEventHandlers(ecs);
     tileGrid.ConfigureGrid(11, 11, {0.0f, 0.0f}, 32.0f, 32.0f);
 
@@ -116,6 +122,22 @@ void Engine::InitGraphicsState() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+void Engine::InitRenderer() {
+    // A headless run has no context: the renderer keeps its tables and
+    // batches but sends nothing to a driver.
+    std::unique_ptr<GpuDevice> device;
+    if (IsHeadless()) {
+        device = std::make_unique<NullDevice>();
+    } else {
+        device = std::make_unique<GlDevice>();
+    }
+    RendererSettings settings;
+    settings.preloadTextures = !editorEnabled;
+    settings.frameBufferSize =
+        FrameBufferSizeFor(window->IsFullScreen(), window->CurrentWidth(), window->CurrentHeight());
+    renderer.Init(std::move(device), settings);
 }
 
 void Engine::Run() {
@@ -192,7 +214,7 @@ void Engine::Frame(double now) {
     TimeSection("GameInput", [&] { gameInput.Update(InputContextOf(*this)); });
     TimeSection("SceneManager", [&] { sceneManager.Update(); });
     TimeSection("PlaybackManager", [] {});
-    TimeSection("Camera", [] {});
+    TimeSection("Camera", [&] { UpdateCameras(*this); });
     TimeSection("MovementSystem", [&] {
         if (IsSimulating()) {
             ecs.GetSystem<MovementSystem>()->Update();
@@ -218,6 +240,10 @@ void Engine::Frame(double now) {
     }
     window->Present();
     clock.totalTime += clock.deltaTime;
+    // The game never draws into the editor's frame buffer.
+    if (!editorEnabled) {
+        renderer.ReleaseSharedFrameBuffer();
+    }
 
     if (stepOnce) {
         paused = true;
@@ -251,6 +277,7 @@ void Engine::Shutdown() {
         return;
     }
     shutDown_ = true;
+    renderer.Shutdown();
     if (window) {
         window->Destroy();
     }

@@ -13,6 +13,9 @@
 #include "core/Random.h"
 #include "core/Window.h"
 #include "ecs/EcsCore.h"
+#include "graphics/EditorCamera.h"
+#include "graphics/GameCamera.h"
+#include "graphics/Renderer.h"
 #include "input/ActionRegistry.h"
 #include "input/GameInput.h"
 #include "input/RegisterActions.h"
@@ -89,7 +92,10 @@ public:
     FrameClock clock;
     GameMap gameMap;
     TileGrid tileGrid;
+    EditorCamera editorCamera;
+    GameCamera gameCamera;
     glm::ivec2 lastCursorPosition{0, 0};
+    Renderer renderer;
     GameFlowState gameFlow;
     Random random;
     // Every input action's handler, by name; fixed for the whole run.
@@ -99,6 +105,7 @@ public:
 private:
     void OpenWindow(const struct EngineConfig& config);
     void InitGraphicsState();
+    void InitRenderer();
     void RunFixedSteps();
     bool FrameLimitReached() const;
     bool IsLastFrame() const;

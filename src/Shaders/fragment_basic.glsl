@@ -1,0 +1,8 @@
+#version 450 core
+in vec3 vColour;
+
+out vec4 FragColour;
+
+void main() {
+    FragColour = vec4(vColour, 1.0);
+}

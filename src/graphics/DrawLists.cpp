@@ -1,0 +1,98 @@
+#include "graphics/DrawLists.h"
+
+#include "ecs/EcsCore.h"
+#include "ecs/components/Components.h"
+#include "graphics/LineQueue.h"
+
+namespace kelvane {
+namespace {
+
+// Layers whose Objects join the object pass.
+constexpr int kFrontObjectLayer = 1;
+constexpr int kBackObjectLayer = 3;
+
+void QueueBox(const BoundingBox& box, LineQueue& lines) {
+    if (!box.BoundingBoxSetup || box.Corners.size() < 4) {
+        return;
+    }
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        lines.Push(LineQueue::kLineKind, box.Corners[corner].Position,
+                   box.Corners[(corner + 1) % 4].Position);
+    }
+}
+
+void QueueDebugBoxes(EcsCore& ecs, Entity entity, LineQueue& lines) {
+    if (ecs.HasComponent<ColliderComponent>(entity)) {
+        QueueBox(ecs.GetComponent<ColliderComponent>(entity).Box, lines);
+    }
+    if (ecs.HasComponent<PlayerCombatComponent>(entity)) {
+        QueueBox(ecs.GetComponent<PlayerCombatComponent>(entity).AttackBox, lines);
+    }
+    if (ecs.HasComponent<EnemyCombatComponent>(entity)) {
+        QueueBox(ecs.GetComponent<EnemyCombatComponent>(entity).AttackBox, lines);
+    }
+}
+
+void AppendToLayer(DrawLists& lists, Entity entity, int layer) {
+    if (layer >= 1 && layer <= DrawLists::kLayerCount) {
+        lists.layers[static_cast<std::size_t>(layer - 1)].push_back(entity);
+    }
+}
+
+}  // namespace
+
+void DrawLists::Clear() {
+    text.clear();
+    ui.clear();
+    objects.clear();
+    for (auto& layer : layers) {
+        layer.clear();
+    }
+}
+
+void ClassifyEntities(EcsCore& ecs, const EntitySet& entities, DrawLists& lists,
+                      LineQueue* debugBoxes) {
+    auto& renders = ecs.GetComponentArray<RenderComponent>();
+    auto& identities = ecs.GetComponentArray<EntityComponent>();
+    for (const Entity entity : entities) {
+        // Data may leave out the entity record: such an entity is of no
+        // listed type and in the first state.
+        const EntityComponent* identity =
+            identities.HasData(entity) ? &identities.GetData(entity) : nullptr;
+        const int type = identity ? identity->Type : EntityType::None;
+        if (identity && identity->CurrentState == EntityState::Inactive) {
+            continue;
+        }
+        if (debugBoxes) {
+            QueueDebugBoxes(ecs, entity, *debugBoxes);
+        }
+        const RenderComponent& render = renders.GetData(entity);
+        switch (type) {
+            case EntityType::Font:
+            case EntityType::GameFont:
+                lists.text.push_back(entity);
+                break;
+            case EntityType::Object:
+                if (render.Layer == kBackObjectLayer) {
+                    lists.objects.push_back(entity);
+                } else if (render.Layer == kFrontObjectLayer) {
+                    if (!render.Invisible) {
+                        lists.objects.push_front(entity);
+                    }
+                } else {
+                    AppendToLayer(lists, entity, render.Layer);
+                }
+                break;
+            case EntityType::UIObject:
+                if (!render.Invisible) {
+                    lists.ui.push_back(entity);
+                }
+                break;
+            default:
+                AppendToLayer(lists, entity, render.Layer);
+                break;
+        }
+    }
+}
+
+}  // namespace kelvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace kelvane {
+
+// A decoded image: RGBA, 8 bits per channel, rows in file order (top first).
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+// Nothing when the file cannot be opened or decoded.
+std::optional<DecodedImage> DecodeImageFile(const std::filesystem::path& path);
+
+}  // namespace kelvane

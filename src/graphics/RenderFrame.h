@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <optional>
+#include <vector>
+
+#include "ecs/Entity.h"
+#include "graphics/FrameView.h"
+
+namespace kelvane {
+
+struct DrawLists;
+class EcsCore;
+class EntitySet;
+class Renderer;
+
+// The editor's outline of what the game camera shows.
+struct CameraFrame {
+    glm::vec2 centre{0.0f};
+    glm::vec2 size{0.0f};
+};
+
+// What one frame of drawing needs to know beyond the entities.
+struct RenderFrameSettings {
+    bool editorEnabled = false;
+    // The editor's "Debug Box" setting: outline colliders and attack boxes.
+    bool debugBoxes = false;
+    FrameView view;
+    // Editor only: entities to outline, and the game camera's frame.
+    std::vector<Entity> outlined;
+    std::optional<CameraFrame> cameraFrame;
+    int windowWidth = 0;
+    int windowHeight = 0;
+};
+
+// Draws one frame of the entities (Transform, Render and Texture) in pass
+// order: particles, text, UI, objects, world layers 1 to 12, then, in the
+// editor, the debug lines; the last world batch goes after the lines. In the
+// editor everything goes into the editor's frame buffer.
+void RenderFrame(Renderer& renderer, EcsCore& ecs, const EntitySet& entities,
+                 const RenderFrameSettings& settings, DrawLists& lists);
+
+}  // namespace kelvane

@@ -1,0 +1,64 @@
+#include "graphics/TextureRegistry.h"
+
+#include <array>
+#include <cstdint>
+
+#include "core/Log.h"
+#include "graphics/ImageFile.h"
+#include "platform/FileSystem.h"
+
+namespace kelvane {
+namespace {
+
+constexpr std::array<std::uint8_t, 4> kWhitePixel{255, 255, 255, 255};
+// What a texture without an image shows: nothing.
+constexpr std::array<std::uint8_t, 4> kClearPixel{0, 0, 0, 0};
+
+}  // namespace
+
+void TextureRegistry::Init(GpuDevice& device) {
+    device_ = &device;
+    const unsigned white =
+        device.CreateTexture({1, 1, kWhitePixel.data()}, TextureFilter::NearestMagnify);
+    textures_.push_back({1, 1, 4, white});
+    indexOf_.emplace(kWhiteKey, 0);
+}
+
+void TextureRegistry::Release() {
+    for (Texture& texture : textures_) {
+        device_->DestroyTexture(texture.glName);
+        texture.glName = 0;
+    }
+}
+
+void TextureRegistry::Load(const std::string& key) {
+    const auto found = indexOf_.find(key);
+    if (found != indexOf_.end() && textures_[found->second].width != 0) {
+        return;
+    }
+    const auto image = DecodeImageFile(platform::KeyToPath(key));
+    if (!image) {
+        Log()->warn("Failed to load texture {}", key);
+    }
+    const TextureImage upload =
+        image ? TextureImage{image->width, image->height, image->pixels.data()}
+              : TextureImage{1, 1, kClearPixel.data()};
+    const Texture decoded{image ? image->width : 0, image ? image->height : 0, 4, 0};
+    if (found != indexOf_.end()) {
+        Texture& texture = textures_[found->second];
+        device_->UploadTexture(texture.glName, upload);
+        texture.width = decoded.width;
+        texture.height = decoded.height;
+        return;
+    }
+    textures_.push_back(decoded);
+    textures_.back().glName = device_->CreateTexture(upload, TextureFilter::Linear);
+    indexOf_.emplace(key, static_cast<int>(textures_.size()) - 1);
+}
+
+int TextureRegistry::IndexOf(const std::string& key) const {
+    const auto found = indexOf_.find(key);
+    return found == indexOf_.end() ? 0 : found->second;
+}
+
+}  // namespace kelvane
