@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "core/Engine.h"
+#include "ecs/components/Components.h"
+#include "events/EventBus.h"
+#include "graphics/CameraControl.h"
+#include "platform/FileSystem.h"
+
+namespace kelvane {
+namespace {
+
+// A headless engine, as the program has one: cameras read it through
+// GetEngine().
+class CameraControlTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        platform::ChangeWorkingDirectory(std::string(KELVANE_TEST_DATA) + "/engine");
+        ResetAllEventTables();
+        EngineInstance() = std::make_unique<Engine>();
+        LaunchOptions options;
+        options.headless = true;
+        options.frames = 0;
+        GetEngine().Init(options);
+    }
+
+    static void TearDownTestSuite() {
+        EngineInstance().reset();
+        ResetAllEventTables();
+    }
+
+    Entity AddPlayer(glm::vec2 position) {
+        Engine& engine = GetEngine();
+        const Entity player = engine.ecs.CreateEntity();
+        engine.ecs.AddComponent(player, EntityComponent{});
+        engine.ecs.AddComponent(player, TransformComponent{position, 0.0f, {64, 64}});
+        engine.ecs.SetPlayer(player);
+        engine.gameEntities.push_back(player);
+        return player;
+    }
+};
+
+TEST_F(CameraControlTest, TheEngineStartsWithASelectedCameraEntity) {
+    Engine& engine = GetEngine();
+    const Entity camera = FindCameraEntity(engine);
+    ASSERT_NE(camera, kNoEntity);
+    const auto& identity = engine.ecs.GetComponent<EntityComponent>(camera);
+    EXPECT_EQ(identity.Type, EntityType::Camera);
+    EXPECT_EQ(identity.Name, "Game Object");
+    EXPECT_EQ(engine.ecs.GetComponent<TransformComponent>(camera).Scale, glm::vec2(64, 64));
+    EXPECT_TRUE(engine.ecs.HasComponent<RigidBodyComponent>(camera));
+    EXPECT_EQ(engine.gameEntities[engine.selectedGameEntity], camera);
+
+    EnsureCameraEntity(engine);
+    EXPECT_EQ(FindCameraEntity(engine), camera) << "one is enough";
+}
+
+TEST_F(CameraControlTest, InALevelTheCameraEntityFollowsThePlayer) {
+    Engine& engine = GetEngine();
+    engine.currentGameScriptIndex = 3;
+    AddPlayer({250.0f, -40.0f});
+    UpdateCameras(engine);
+    const Entity camera = FindCameraEntity(engine);
+    EXPECT_EQ(engine.ecs.GetComponent<TransformComponent>(camera).Position,
+              glm::vec2(250.0f, -40.0f));
+    EXPECT_EQ(GetCameraTarget(engine), glm::vec3(250.0f, -40.0f, 1.0f));
+    engine.currentGameScriptIndex = 0;
+}
+
+// The view matrix of a camera looking down -z holds minus the eye.
+glm::vec2 Eye(const GameCamera& camera) {
+    return -glm::vec2(camera.GetView()[3]);
+}
+
+TEST_F(CameraControlTest, AShakeStaysWithinItsAmplitudes) {
+    Engine& engine = GetEngine();
+    engine.currentGameScriptIndex = 1;
+    UpdateCameras(engine);
+    const glm::vec2 steady = Eye(engine.gameCamera);
+    glm::vec2 lowest{1e9f};
+    glm::vec2 highest{-1e9f};
+    for (int i = 0; i < 10000; ++i) {
+        ShakeCamera(2.0f, 2.0f);
+        const glm::vec2 offset = Eye(engine.gameCamera) - steady;
+        lowest = glm::min(lowest, offset);
+        highest = glm::max(highest, offset);
+    }
+    EXPECT_GE(lowest.x, -1e-3f);
+    EXPECT_GE(lowest.y, -1e-3f);
+    EXPECT_LE(highest.x, 2.0f + 1e-3f);
+    EXPECT_LE(highest.y, 2.0f + 1e-3f);
+    EXPECT_GT(highest.x, 1.5f) << "the shake does use its range";
+    engine.currentGameScriptIndex = 0;
+}
+
+}  // namespace
+}  // namespace kelvane

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "graphics/GpuDevice.h"
+#include "graphics/Renderer.h"
+
+namespace kelvane::test {
+
+// A device that draws nothing and remembers what the renderer asked of it,
+// so the draw sequence can be checked without a GL context. Programs are
+// named 100 + their index, textures 1000 + their creation order.
+class RecordingDevice final : public GpuDevice {
+public:
+    static constexpr unsigned kFirstProgram = 100;
+    static constexpr unsigned kFirstTexture = 1000;
+
+    struct Draw {
+        unsigned program = 0;
+        std::vector<QuadVertex> vertices;
+        int indexCount = 0;
+        // Texture name bound to each unit when the draw was made.
+        std::map<int, unsigned> units;
+    };
+    using UniformValue = std::variant<float, glm::vec3, glm::mat4, int>;
+    struct Uniform {
+        unsigned program;
+        std::string name;
+        UniformValue value;
+    };
+
+    void CreateBuffers() override {}
+    void DestroyBuffers() override {}
+    unsigned BuildProgram(const std::string&, const std::string&) override {
+        return kFirstProgram + programsBuilt++;
+    }
+    void DestroyProgram(unsigned) override {}
+    unsigned CreateTexture(const TextureImage&, TextureFilter) override {
+        return kFirstTexture + texturesCreated++;
+    }
+    void UploadTexture(unsigned, const TextureImage&) override {}
+    void DestroyTexture(unsigned texture) override { destroyedTextures.push_back(texture); }
+    void BindTexture(unsigned texture, int unit) override { units_[unit] = texture; }
+    void SetFloat(unsigned program, const std::string& name, float value) override {
+        uniforms.push_back({program, name, value});
+    }
+    void SetVec3(unsigned program, const std::string& name, const glm::vec3& value) override {
+        uniforms.push_back({program, name, value});
+    }
+    void SetMat4(unsigned program, const std::string& name, const glm::mat4& value) override {
+        uniforms.push_back({program, name, value});
+    }
+    void SetSamplerUnits(unsigned program, const std::string& name, int count) override {
+        uniforms.push_back({program, name, count});
+    }
+    void DrawQuads(unsigned program, std::span<const QuadVertex> vertices,
+                   int indexCount) override {
+        draws.push_back({program, {vertices.begin(), vertices.end()}, indexCount, units_});
+    }
+    void DrawLines(unsigned, std::span<const glm::vec3> vertices, const glm::vec3&,
+                   float) override {
+        lineVertices.insert(lineVertices.end(), vertices.begin(), vertices.end());
+        ++lineDraws;
+    }
+    FrameBufferNames CreateFrameBuffer(int, int) override {
+        const unsigned name = 2000 + frameBuffersCreated++;
+        return {name, name + 100, name + 200};
+    }
+    void DestroyFrameBuffer(const FrameBufferNames& names) override {
+        destroyedFrameBuffers.push_back(names);
+    }
+    void BeginFrameBuffer(unsigned, int, int, const glm::vec4&) override {}
+    void EndFrameBuffer(int, int, const glm::vec4&) override {}
+
+    // The uniform values written to a program under a name, in write order.
+    template <typename T>
+    std::vector<T> Values(unsigned program, const std::string& name) const {
+        std::vector<T> values;
+        for (const Uniform& uniform : uniforms) {
+            if (uniform.program == program && uniform.name == name) {
+                values.push_back(std::get<T>(uniform.value));
+            }
+        }
+        return values;
+    }
+
+    unsigned programsBuilt = 0;
+    unsigned texturesCreated = 0;
+    unsigned frameBuffersCreated = 0;
+    std::vector<Draw> draws;
+    std::vector<Uniform> uniforms;
+    std::vector<glm::vec3> lineVertices;
+    int lineDraws = 0;
+    std::vector<unsigned> destroyedTextures;
+    std::vector<FrameBufferNames> destroyedFrameBuffers;
+
+private:
+    std::map<int, unsigned> units_;
+};
+
+inline unsigned ProgramName(int index) {
+    return RecordingDevice::kFirstProgram + static_cast<unsigned>(index);
+}
+
+// A renderer on a recording device, with nothing preloaded.
+struct RecordedRenderer {
+    RecordedRenderer() {
+        auto owned = std::make_unique<RecordingDevice>();
+        device = owned.get();
+        RendererSettings settings;
+        settings.preloadTextures = false;
+        renderer.Init(std::move(owned), settings);
+    }
+
+    Renderer renderer;
+    RecordingDevice* device = nullptr;
+};
+
+}  // namespace kelvane::test

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RecordingDevice.h"
+#include "TestScene.h"
+#include "graphics/RenderFrame.h"
+
+namespace kelvane {
+namespace {
+
+using Draw = test::RecordingDevice::Draw;
+
+class RendererPassesTest : public testing::Test {
+protected:
+    void RenderOneFrame(bool editor = false) {
+        RenderFrameSettings settings;
+        settings.editorEnabled = editor;
+        RenderFrame(recorded_.renderer, scene_.ecs, scene_.Drawable(), settings, lists_);
+    }
+
+    // Draws that drew something; passes with nothing in them still flush.
+    std::vector<Draw> QuadDraws() const {
+        std::vector<Draw> draws;
+        for (const Draw& draw : recorded_.device->draws) {
+            if (draw.indexCount > 0) {
+                draws.push_back(draw);
+            }
+        }
+        return draws;
+    }
+
+    Entity SpriteAt(float x, const std::string& texture = "WHITE", int layer = 1) {
+        test::SpriteSpec spec;
+        spec.position = {x, 0.0f};
+        spec.texture = texture;
+        spec.layer = layer;
+        return scene_.Sprite(spec);
+    }
+
+    // Registers a key; its file does not exist, which still gives it an index.
+    std::string Texture(int number) {
+        const std::string key = "Assets\\Textures\\t" + std::to_string(number) + ".png";
+        recorded_.renderer.LoadTexture(key);
+        return key;
+    }
+
+    test::RecordedRenderer recorded_;
+    test::TestScene scene_;
+    DrawLists lists_;
+};
+
+float FirstX(const Draw& draw) {
+    return (draw.vertices[0].position.x + draw.vertices[2].position.x) / 2.0f;
+}
+
+TEST_F(RendererPassesTest, TheThirtySecondTextureDrawsTheBatchAndTheNextBatchGoesOnInOrder) {
+    for (int i = 0; i < 33; ++i) {
+        SpriteAt(static_cast<float>(i * 20), Texture(i));
+    }
+    RenderOneFrame();
+
+    const auto draws = QuadDraws();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].indexCount, 32 * 6);
+    EXPECT_EQ(draws[1].indexCount, 6);
+    EXPECT_FLOAT_EQ(FirstX(draws[0]), 0.0f);
+    EXPECT_FLOAT_EQ(FirstX(draws[1]), 32 * 20.0f) << "the 33rd sprite comes after the first 32";
+    // The world pass starts on an empty batch: its first texture takes unit 0.
+    EXPECT_EQ(draws[0].units.at(0), recorded_.renderer.Textures().At(1).glName);
+    EXPECT_EQ(draws[0].units.at(31), recorded_.renderer.Textures().At(32).glName);
+    // A batch begun after a full one starts with WHITE again.
+    EXPECT_EQ(draws[1].units.at(0), recorded_.renderer.Textures().At(0).glName);
+    EXPECT_EQ(draws[1].units.at(1), recorded_.renderer.Textures().At(33).glName);
+    EXPECT_EQ(draws[1].vertices[0].slot, 1.0f);
+}
+
+TEST_F(RendererPassesTest, ABatchNeverHoldsMoreQuadsThanTheVertexBuffer) {
+    for (int i = 0; i < 3000; ++i) {
+        SpriteAt(static_cast<float>(i));
+    }
+    RenderOneFrame();
+
+    const auto draws = QuadDraws();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].indexCount, 2500 * 6);
+    EXPECT_EQ(draws[0].vertices.size(), 2500u * 4);
+    EXPECT_EQ(draws[1].indexCount, 500 * 6);
+    EXPECT_FLOAT_EQ(FirstX(draws[1]), 2500.0f);
+}
+
+TEST_F(RendererPassesTest, PassesRunFromTheTopOfThePictureDown) {
+    test::SpriteSpec spec;
+    spec.position = {5, 0};
+    spec.type = EntityType::Floor;
+    spec.layer = 1;
+    scene_.Sprite(spec);
+    spec.position = {4, 0};
+    spec.type = EntityType::Object;
+    spec.layer = 3;
+    scene_.Sprite(spec);
+    spec.position = {3, 0};
+    spec.type = EntityType::UIObject;
+    scene_.Sprite(spec);
+    scene_.Text("A", {2, 0}, 10, 10);
+    recorded_.renderer.QueueParticle({1, 0}, "RED", "WHITE");
+
+    RenderOneFrame();
+    const auto draws = QuadDraws();
+    ASSERT_EQ(draws.size(), 5u);
+    for (std::size_t pass = 0; pass < draws.size(); ++pass) {
+        EXPECT_FLOAT_EQ(FirstX(draws[pass]), static_cast<float>(pass + 1)) << "pass " << pass;
+    }
+    EXPECT_EQ(draws[0].vertices[0].colour, glm::vec4(1, 0, 0, 1)) << "particles";
+    EXPECT_EQ(draws[0].vertices[2].position.x - draws[0].vertices[0].position.x, 5.0f);
+    EXPECT_FALSE(recorded_.renderer.HasParticles()) << "the queue empties once drawn";
+}
+
+TEST_F(RendererPassesTest, FlatColouredSpritesSpanTheWholeTextureAndImagesTheirRegion) {
+    test::SpriteSpec spec;
+    spec.uvMin = {0.5f, 0.25f};
+    spec.uvMax = {0.75f, 0.5f};
+    spec.texture = "WHITE";
+    scene_.Sprite(spec);
+    spec.texture = "Assets\\Textures\\never_loaded.png";
+    scene_.Sprite(spec);
+    spec.texture = Texture(1);
+    spec.colour = "NOT A COLOUR";
+    spec.alpha = 0.25f;
+    scene_.Sprite(spec);
+    RenderOneFrame();
+
+    const auto vertices = QuadDraws().at(0).vertices;
+    ASSERT_EQ(vertices.size(), 12u);
+    EXPECT_EQ(vertices[0].texCoord, glm::vec2(0, 0));
+    EXPECT_EQ(vertices[2].texCoord, glm::vec2(1, 1));
+    EXPECT_EQ(vertices[6].texCoord, glm::vec2(1, 1)) << "an unknown key draws white, whole";
+    EXPECT_EQ(vertices[8].texCoord, glm::vec2(0.5f, 0.25f));
+    EXPECT_EQ(vertices[10].texCoord, glm::vec2(0.75f, 0.5f));
+    EXPECT_EQ(vertices[8].colour, glm::vec4(0, 0, 0, 0.25f)) << "unknown colours are black";
+    EXPECT_EQ(vertices[8].slot, 2.0f);
+}
+
+TEST_F(RendererPassesTest, OnlyTheWorldIsLitAndOverlayPassesStayUnlitWhenTheyOverflow) {
+    recorded_.renderer.SetLightingOn(true);
+    test::SpriteSpec spec;
+    spec.type = EntityType::UIObject;
+    for (int i = 0; i < 40; ++i) {
+        spec.texture = Texture(i);
+        scene_.Sprite(spec);
+    }
+    scene_.Text("HI", {0, 0}, 8, 8);
+    SpriteAt(0.0f);
+    RenderOneFrame();
+
+    const auto draws = QuadDraws();
+    ASSERT_EQ(draws.size(), 4u) << "text, two UI batches, world";
+    EXPECT_EQ(draws[0].program, test::ProgramName(ProgramIndex::Texture));
+    EXPECT_EQ(draws[1].program, test::ProgramName(ProgramIndex::Texture));
+    EXPECT_EQ(draws[2].program, test::ProgramName(ProgramIndex::Texture));
+    EXPECT_EQ(draws[3].program, test::ProgramName(ProgramIndex::Light));
+}
+
+TEST_F(RendererPassesTest, DebugLinesAreDrawnInTheEditorAndDroppedInTheGame) {
+    recorded_.renderer.PushLine(LineQueue::kLineKind, {0, 0}, {10, 10});
+    recorded_.renderer.PushLine(1, {0, 0}, {5, 5});
+    RenderOneFrame(false);
+    EXPECT_EQ(recorded_.device->lineDraws, 0);
+
+    recorded_.renderer.PushLine(LineQueue::kLineKind, {0, 0}, {10, 10});
+    RenderOneFrame(true);
+    EXPECT_EQ(recorded_.device->lineDraws, 1);
+    EXPECT_EQ(recorded_.device->lineVertices, (std::vector<glm::vec3>{{0, 0, 1}, {10, 10, 1}}))
+        << "only kind 3 is queued, and the game's lines did not carry over";
+}
+
+TEST_F(RendererPassesTest, TheEditorOutlinesTheSelectionAndTheCameraFrame) {
+    test::SpriteSpec spec;
+    spec.position = {100, 50};
+    spec.scale = {20, 10};
+    const Entity selected = scene_.Sprite(spec);
+    RenderFrameSettings settings;
+    settings.editorEnabled = true;
+    settings.outlined = {selected, 7777};
+    settings.cameraFrame = CameraFrame{{0, 0}, {640, 360}};
+    RenderFrame(recorded_.renderer, scene_.ecs, scene_.Drawable(), settings, lists_);
+
+    const auto& lines = recorded_.device->lineVertices;
+    ASSERT_EQ(lines.size(), 16u) << "two rectangles; a dead id is skipped";
+    EXPECT_EQ(lines[0], glm::vec3(90, 45, 1));
+    EXPECT_EQ(lines[2], glm::vec3(110, 45, 1));
+    EXPECT_EQ(lines[8], glm::vec3(-320, -180, 1));
+}
+
+}  // namespace
+}  // namespace kelvane
