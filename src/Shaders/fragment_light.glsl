@@ -87,7 +87,9 @@ vec3 SceneLighting(vec3 normal) {
     vec3 viewDirection = normalize(Cam_Position - vWorldPosition);
     vec3 halfway = normalize(lightDirection + viewDirection);
     float specular = pow(max(dot(normal, halfway), 0.0), Specular_Shininess);
-    float diffuse = Material_Diffuse * pool;
+    // The pool fills the gap between the ambient level and full brightness,
+    // so art under the light looks as it was painted.
+    float diffuse = Material_Diffuse * pool * (1.0 - Ambient_Coefficient);
     return Light_Colour * (Ambient_Coefficient + diffuse + kSpecularWeight * specular * pool);
 }
 

@@ -54,6 +54,8 @@ public:
     // lives; safe to call more than once.
     void Shutdown();
     bool IsInitialised() const { return device_ != nullptr; }
+    // The GL name of a program, by ProgramIndex.
+    unsigned Program(int index) const { return programs_[static_cast<std::size_t>(index)]; }
 
     // Textures (the registry never shrinks).
     void LoadTexture(const std::string& key);
