@@ -145,8 +145,14 @@ void Renderer::Flush(bool worldFlush) {
         device_->SetVec3(program, "Light_Position",
                          {view_.lightTarget.x, view_.lightTarget.y, sceneLight_.position.z});
     }
+    DrawBatch(program);
+}
+
+void Renderer::DrawBatch(unsigned program) {
     device_->DrawQuads(program, batch_.Vertices(), batch_.IndexCount());
-    ++drawCalls_;
+    if (batch_.HasQuads()) {
+        ++drawCalls_;
+    }
     batch_.ClearQuads();
 }
 

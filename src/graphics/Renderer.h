@@ -125,7 +125,7 @@ public:
     void BeginEditorTarget();
     void EndEditorTarget(int windowWidth, int windowHeight);
 
-    // Draw calls issued since the counter was last reset (benchmarks).
+    // Draw calls that drew quads or lines since the counter was last reset.
     int DrawCallCount() const { return drawCalls_; }
     void ResetDrawCallCount() { drawCalls_ = 0; }
 
@@ -135,6 +135,8 @@ private:
     void ReleaseFrameBuffer(FrameBuffer& frameBuffer);
     void Flush(bool worldFlush);
     void FlushText();
+    // Uploads and draws the batch's quads, then drops them.
+    void DrawBatch(unsigned program);
     void BindBatchTextures();
     void SetCameraUniforms(unsigned program);
     void SetPointLightUniforms(unsigned program);

@@ -51,9 +51,7 @@ void Renderer::FlushText() {
     const unsigned program = programs_[ProgramIndex::Texture];
     device_->SetSamplerUnits(program, "texture0", QuadBatch::kMaxTextures);
     SetCameraUniforms(program);
-    device_->DrawQuads(program, batch_.Vertices(), batch_.IndexCount());
-    ++drawCalls_;
-    batch_.ClearQuads();
+    DrawBatch(program);
 }
 
 }  // namespace kelvane

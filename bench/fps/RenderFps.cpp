@@ -1,0 +1,132 @@
+// Frames per second of the whole engine frame, drawn through GL, for an empty
+// scene and for 10,000 sprites using 40 textures, in the same run. Run it
+// from the repository root (it reads Config/ and src/Shaders/ there) under a
+// display, e.g. xvfb-run -a build/bench/kelvane_render_fps.
+#include <GL/glew.h>
+#include <stb_image_write.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../SpriteField.h"
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "graphics/Screenshot.h"
+#include "platform/Clock.h"
+#include "systems/RenderSystem.h"
+
+using namespace kelvane;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kelvane_render_fps [--frames N] [--screenshot FILE.png]\n"
+    "Prints the frames per second of an empty scene and of 10,000 sprites using\n"
+    "40 textures, N frames each (default 300), and the draw calls per frame.\n"
+    "Run from the repository root under a display.\n";
+
+constexpr int kSprites = 10000;
+constexpr int kTextures = 40;
+constexpr int kTextureSide = 32;
+
+struct Measure {
+    double framesPerSecond = 0.0;
+    double drawCallsPerFrame = 0.0;
+};
+
+Measure MeasureFrames(Engine& engine, int frames) {
+    engine.renderer.ResetDrawCallCount();
+    const double start = platform::WallSeconds();
+    for (int frame = 0; frame < frames; ++frame) {
+        engine.Frame(platform::WallSeconds());
+    }
+    const double seconds = platform::WallSeconds() - start;
+    return {frames / seconds, static_cast<double>(engine.renderer.DrawCallCount()) / frames};
+}
+
+// Square images with a dark frame, each its own colour.
+std::vector<std::string> WriteTextures(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> keys;
+    for (int i = 0; i < kTextures; ++i) {
+        std::vector<unsigned char> pixels(kTextureSide * kTextureSide * 4, 255);
+        for (int texel = 0; texel < kTextureSide * kTextureSide; ++texel) {
+            const int x = texel % kTextureSide;
+            const int y = texel / kTextureSide;
+            const bool frame = x < 2 || y < 2 || x >= kTextureSide - 2 || y >= kTextureSide - 2;
+            pixels[texel * 4 + 0] = frame ? 30 : static_cast<unsigned char>(60 + i * 4);
+            pixels[texel * 4 + 1] = frame ? 30 : static_cast<unsigned char>(220 - i * 4);
+            pixels[texel * 4 + 2] = frame ? 30 : static_cast<unsigned char>((i * 37) % 256);
+        }
+        const std::filesystem::path file = folder / ("sheet" + std::to_string(i) + ".png");
+        stbi_write_png(file.c_str(), kTextureSide, kTextureSide, 4, pixels.data(),
+                       kTextureSide * 4);
+        keys.push_back(file.string());
+    }
+    return keys;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 300;
+    std::string screenshot;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--frames" && i + 1 < argc) {
+            frames = std::atoi(argv[++i]);
+        } else if (argument == "--screenshot" && i + 1 < argc) {
+            screenshot = argv[++i];
+        } else {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+    }
+    if (frames < 1) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
+    InitLogging();
+    Log()->set_level(spdlog::level::warn);
+    EngineInstance() = std::make_unique<Engine>();
+    Engine& engine = GetEngine();
+    LaunchOptions options;
+    options.editor = false;
+    engine.Init(options);
+    engine.Start(platform::WallSeconds());
+
+    const Measure empty = MeasureFrames(engine, frames);
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "kelvane-render-fps";
+    std::vector<std::string> textures = WriteTextures(folder);
+    for (const std::string& key : textures) {
+        engine.renderer.LoadTexture(key);
+    }
+    // Every id goes to a sprite; the camera keeps the view of the empty scene.
+    engine.ecs.DestroyAllEntities();
+    engine.gameEntities.clear();
+    const int width = engine.window->CurrentWidth();
+    const int height = engine.window->CurrentHeight();
+    bench::AddSpriteField(engine.ecs, kSprites, textures, bench::TextureOrder::Grouped,
+                          static_cast<float>(width), static_cast<float>(height));
+    const Measure grouped = MeasureFrames(engine, frames);
+
+    std::printf("window %dx%d, %d frames each\n", width, height, frames);
+    std::printf("empty scene:                          %8.1f fps\n", empty.framesPerSecond);
+    std::printf("10,000 sprites, 40 textures (grouped): %8.1f fps, %.1f draw calls per frame\n",
+                grouped.framesPerSecond, grouped.drawCallsPerFrame);
+
+    if (!screenshot.empty()) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        engine.ecs.GetSystem<RenderSystem>()->Update();
+        WriteScreenshot(screenshot, width, height);
+    }
+    std::filesystem::remove_all(folder);
+    EngineInstance().reset();
+    return 0;
+}
