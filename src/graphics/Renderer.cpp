@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Log.h"
 #include "ecs/EcsCore.h"
 #include "ecs/components/PointLightComponent.h"
 #include "ecs/components/RenderComponent.h"
@@ -9,6 +10,7 @@
 #include "ecs/components/TransformComponent.h"
 #include "graphics/AssetEntry.h"
 #include "graphics/ColourTable.h"
+#include "platform/FileSystem.h"
 
 namespace kelvane {
 namespace {
@@ -81,6 +83,10 @@ void Renderer::LoadTexture(const std::string& key) {
 }
 
 void Renderer::PreloadTextures(const std::string& folder) {
+    if (!platform::IsDirectory(folder)) {
+        Log()->warn("There is no {} folder here: every sprite draws as a flat colour", folder);
+        return;
+    }
     for (const AssetEntry& entry : CollectAssets(folder)) {
         if (entry.kind == AssetKind::Texture && !entry.fileName.empty()) {
             LoadTexture(entry.path);

@@ -49,6 +49,11 @@ std::vector<std::filesystem::path> ListDirectory(const std::filesystem::path& fo
     return out;
 }
 
+bool IsDirectory(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
+}
+
 std::filesystem::path KeyToPath(std::string_view key) {
     std::string path(key);
     std::replace(path.begin(), path.end(), '\\', '/');

@@ -14,6 +14,8 @@ namespace kelvane::platform {
 std::vector<std::filesystem::path> ListDirectory(const std::filesystem::path& folder,
                                                  bool recursive = false);
 
+bool IsDirectory(const std::filesystem::path& folder);
+
 // Texture keys keep the backslash form ("Assets\Textures\a.png") as
 // identifiers in files, events and registries; only the code that opens a file
 // turns a key into a path.
