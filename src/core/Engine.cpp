@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/WindowKeySource.h"
 #include "platform/WindowSystem.h"
+#include "scene/EntityFactory.h"
 #include "scene/EntityWriter.h"
 #include "scene/PlainName.h"
 #include "serialization/TextSerializer.h"
@@ -84,7 +85,7 @@ void Engine::Init(const LaunchOptions& options) {
     RegisterAllComponents(ecs);
     RegisterAllSystems(ecs);
     ResetEditorCamera(*this);
-    EnsureCameraEntity(*this);
+    CreateCameraEntity();
     SubscribeEventHandlers(ecs);
     tileGrid.ConfigureGrid(11, 11, {0.0f, 0.0f}, 32.0f, 32.0f);
 

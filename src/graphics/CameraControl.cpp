@@ -63,29 +63,6 @@ Entity FindCameraEntity(Engine& engine) {
     return kNoEntity;
 }
 
-Entity CreateCameraEntity(Engine& engine) {
-    EcsCore& ecs = engine.ecs;
-    const Entity camera = ecs.CreateEntity();
-    EntityComponent identity;
-    identity.Type = EntityType::Camera;
-    ecs.AddComponent(camera, identity);
-    ecs.AddComponent(camera, TransformComponent{{0.0f, 0.0f}, 0.0f, {64.0f, 64.0f}});
-    ecs.AddComponent(camera, RigidBodyComponent{});
-    engine.gameEntities.push_back(camera);
-    engine.entityTypes[camera] = EntityType::Camera;
-    engine.selectedGameEntity = engine.gameEntities.size() - 1;
-    if (engine.editorEnabled) {
-        engine.gameCamera.SetLockFlag(false);
-    }
-    return camera;
-}
-
-void EnsureCameraEntity(Engine& engine) {
-    if (FindCameraEntity(engine) == kNoEntity) {
-        CreateCameraEntity(engine);
-    }
-}
-
 void ResetEditorCamera(Engine& engine) {
     engine.editorCamera.Reset(engine.editorEnabled);
 }

@@ -15,13 +15,6 @@ class Engine;
 // has a transform, or kNoEntity.
 Entity FindCameraEntity(Engine& engine);
 
-// Creates the Camera entity an empty scene needs ("Game Object" at (0, 0),
-// scale 64 by 64, with a rigid body), adds it to the scene's entity list and
-// selects it.
-Entity CreateCameraEntity(Engine& engine);
-// Creates one when the scene's entity list has no Camera entity.
-void EnsureCameraEntity(Engine& engine);
-
 // Back to the editor camera of a fresh scene.
 void ResetEditorCamera(Engine& engine);
 

@@ -8,10 +8,9 @@ class Engine;
 // order of steps:
 // - leaving a scene: RecreateSceneFrameBuffer, then (editor) ResetEditorCamera
 //   and, unless the scene keeps the lighting, Renderer::ResetLight;
-// - after a scene file is loaded: EnsureCameraEntity;
-// - a new empty scene: Renderer::ResetSceneState, RecreateSceneFrameBuffer,
-//   CreateCameraEntity and (editor) ResetEditorCamera.
-// The camera functions are in CameraControl.h.
+// - a new empty scene: Renderer::ResetSceneState, RecreateSceneFrameBuffer
+//   and (editor) ResetEditorCamera.
+// ResetEditorCamera is in CameraControl.h.
 
 // Releases the editor's frame buffer and makes it again: at the window's size
 // when the window fills the screen, otherwise at 720 by 500.

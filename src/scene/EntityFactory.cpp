@@ -66,8 +66,12 @@ Entity CreateUIEntity(int type) {
 }
 
 Entity CreateCameraEntity() {
+    Engine& engine = GetEngine();
     const Entity camera = CreateGameEntity(EntityType::Camera);
-    GetEngine().ecs.AddComponent(camera, RigidBodyComponent{});
+    engine.ecs.AddComponent(camera, RigidBodyComponent{});
+    if (engine.editorEnabled) {
+        engine.gameCamera.SetLockFlag(false);
+    }
     return camera;
 }
 

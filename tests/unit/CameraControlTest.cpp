@@ -49,9 +49,6 @@ TEST_F(CameraControlTest, TheEngineStartsWithASelectedCameraEntity) {
     EXPECT_EQ(engine.ecs.GetComponent<TransformComponent>(camera).Scale, glm::vec2(64, 64));
     EXPECT_TRUE(engine.ecs.HasComponent<RigidBodyComponent>(camera));
     EXPECT_EQ(engine.gameEntities[engine.selectedGameEntity], camera);
-
-    EnsureCameraEntity(engine);
-    EXPECT_EQ(FindCameraEntity(engine), camera) << "one is enough";
 }
 
 TEST_F(CameraControlTest, InALevelTheCameraEntityFollowsThePlayer) {
