@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <numeric>
@@ -162,9 +163,13 @@ void GlDevice::SetMat4(unsigned program, const std::string& name, const glm::mat
 }
 
 void GlDevice::SetSamplerUnits(unsigned program, const std::string& name, int count) {
-    std::vector<GLint> units(static_cast<std::size_t>(count));
-    std::iota(units.begin(), units.end(), 0);
-    glProgramUniform1iv(program, Location(program, name), count, units.data());
+    static const auto kUnits = [] {
+        std::array<GLint, QuadBatch::kMaxTextures> units{};
+        std::iota(units.begin(), units.end(), 0);
+        return units;
+    }();
+    glProgramUniform1iv(program, Location(program, name), std::min(count, QuadBatch::kMaxTextures),
+                        kUnits.data());
 }
 
 void GlDevice::DrawQuads(unsigned program, std::span<const QuadVertex> vertices, int indexCount) {
