@@ -4,6 +4,7 @@
 #include "ecs/components/TransformComponent.h"
 #include "graphics/DrawLists.h"
 #include "graphics/Renderer.h"
+#include "systems/TileGrid.h"
 
 namespace kelvane {
 namespace {
@@ -25,6 +26,17 @@ void QueueEditorLines(Renderer& renderer, EcsCore& ecs, const RenderFrameSetting
     }
 }
 
+void QueueGridLines(LineQueue& lines, const TileGrid& grid) {
+    const GridCorners& corners = grid.Corners();
+    lines.PushRectangle({corners.topLeft.x, corners.bottomRight.y},
+                        {corners.bottomRight.x, corners.topLeft.y});
+    for (const auto* set : {&grid.ColumnLines(), &grid.RowLines()}) {
+        for (const GridLine& line : *set) {
+            lines.Push(LineQueue::kLineKind, line.Start, line.End);
+        }
+    }
+}
+
 }  // namespace
 
 void RenderFrame(Renderer& renderer, EcsCore& ecs, const EntitySet& entities,
@@ -40,6 +52,9 @@ void RenderFrame(Renderer& renderer, EcsCore& ecs, const EntitySet& entities,
     lists.Clear();
     ClassifyEntities(ecs, entities, lists,
                      editor && settings.debugBoxes ? &renderer.Lines() : nullptr);
+    if (settings.grid) {
+        QueueGridLines(renderer.Lines(), *settings.grid);
+    }
     renderer.DrawTextList(ecs, lists.text);
     renderer.DrawEntityList(ecs, lists.ui);
     renderer.DrawEntityList(ecs, lists.objects);

@@ -13,6 +13,7 @@ struct DrawLists;
 class EcsCore;
 class EntitySet;
 class Renderer;
+class TileGrid;
 
 // The editor's outline of what the game camera shows.
 struct CameraFrame {
@@ -29,6 +30,8 @@ struct RenderFrameSettings {
     // Editor only: entities to outline, and the game camera's frame.
     std::vector<Entity> outlined;
     std::optional<CameraFrame> cameraFrame;
+    // The editor's tile grid, when "Render Grids" shows it.
+    const TileGrid* grid = nullptr;
     int windowWidth = 0;
     int windowHeight = 0;
 };

@@ -71,6 +71,9 @@ RenderFrameSettings MakeSettings(Engine& engine, bool debugBoxes) {
         settings.outlined = OutlinedEntities(engine);
         settings.cameraFrame = MakeCameraFrame(engine);
     }
+    if (engine.tileGrid.show) {
+        settings.grid = &engine.tileGrid;
+    }
     return settings;
 }
 

@@ -6,6 +6,7 @@
 #include "RecordingDevice.h"
 #include "TestScene.h"
 #include "graphics/RenderFrame.h"
+#include "systems/TileGrid.h"
 
 namespace kelvane {
 namespace {
@@ -191,6 +192,21 @@ TEST_F(RendererPassesTest, TheEditorOutlinesTheSelectionAndTheCameraFrame) {
     EXPECT_EQ(lines[0], glm::vec3(90, 45, 1));
     EXPECT_EQ(lines[2], glm::vec3(110, 45, 1));
     EXPECT_EQ(lines[8], glm::vec3(-320, -180, 1));
+}
+
+TEST_F(RendererPassesTest, AShownGridIsOutlinedWithItsRowAndColumnLines) {
+    TileGrid grid;
+    grid.ConfigureGrid(2, 2, {0, 0}, 10, 10);
+    RenderFrameSettings settings;
+    settings.editorEnabled = true;
+    settings.grid = &grid;
+    RenderFrame(recorded_.renderer, scene_.ecs, scene_.Drawable(), settings, lists_);
+
+    const auto& lines = recorded_.device->lineVertices;
+    ASSERT_EQ(lines.size(), 16u) << "four edges, two column lines and two row lines";
+    EXPECT_EQ(lines[0], glm::vec3(-10, -10, 1)) << "the outer rectangle first";
+    EXPECT_EQ(lines[8], glm::vec3(0, 10, 1)) << "then the first column line, top down";
+    EXPECT_EQ(lines[9], glm::vec3(0, -10, 1));
 }
 
 }  // namespace
