@@ -259,6 +259,7 @@ void Engine::RunFixedSteps() {
             ecs.GetSystem<CombatSystem>()->Update();
             ecs.GetSystem<PhysicsSystem>()->Update();
             ecs.GetSystem<CollisionSystem>()->Update();
+            collisionPartition.Collapse();
         }
         ecs.GetSystem<AnimationSystem>()->Update();
         ecs.GetSystem<ScriptSystem>()->Update();

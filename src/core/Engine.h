@@ -21,6 +21,7 @@
 #include "input/RegisterActions.h"
 #include "scene/SceneManager.h"
 #include "scene/UIPresetManager.h"
+#include "systems/CollisionPartition.h"
 #include "systems/GameMap.h"
 #include "systems/TileGrid.h"
 
@@ -101,6 +102,9 @@ public:
     // Every input action's handler, by name; fixed for the whole run.
     const ActionRegistry actions = BuildActionRegistry();
     GameInput gameInput{actions};
+    // The collision broad phase; the grid map gives it bounds and the level's
+    // static bodies when a map is loaded.
+    CollisionPartition collisionPartition;
 
 private:
     void OpenWindow(const struct EngineConfig& config);

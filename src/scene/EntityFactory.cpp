@@ -79,6 +79,7 @@ void DestroyGameEntity(Entity entity) {
     Engine& engine = GetEngine();
     engine.tileGrid.RemoveFromTile(entity);
     engine.entityTypes.erase(entity);
+    engine.collisionPartition.Remove(entity);
     Unlist(engine.gameEntities, engine.selectedGameEntity, entity);
     engine.ecs.DestroyEntity(entity);
 }

@@ -135,6 +135,7 @@ void SceneManager::ClearWorld() {
     engine.tileGrid.show = false;
     engine.gameMap.ResetMap();
     engine.gameMap.ClearBreakableWalls();
+    engine.collisionPartition.Reset();
 }
 
 void SceneManager::LoadSceneFile(const std::string& name) {
@@ -198,6 +199,7 @@ void SceneManager::NewEmptyScene() {
     engine.tileGrid.RebuildGrid();
     engine.tileGrid.show = false;
     engine.gameMap.ResetMap();
+    engine.collisionPartition.Reset();
     engine.window->ApplyViewport();
     CreateCameraEntity();
     state = Empty;

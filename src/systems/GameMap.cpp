@@ -13,6 +13,7 @@
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
 #include "serialization/TextSerializer.h"
+#include "systems/MapPartition.h"
 
 namespace kelvane {
 
@@ -55,6 +56,7 @@ bool GameMap::LoadMapData(const std::string& name) {
     entityToCell_ = std::move(loaded.entityToCell);
     cellToEntity_ = std::move(loaded.cellToEntity);
     loaded_ = true;
+    AdmitMapToPartition(*this);
     return true;
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <vector>
+
+#include "ecs/Entity.h"
+#include "ecs/components/BoundingBox.h"
+
+namespace kelvane {
+
+// The collision broad phase: a loose quadtree over the level's grid map.
+// An entity is listed in every node it overlaps on its way down, not only in
+// leaves. Until the grid map gives it bounds it is disabled, and collision
+// tests every body against every other.
+class CollisionPartition {
+public:
+    static constexpr std::size_t kCapacity = 20;
+    // More than kCapacity bodies covering one point would otherwise divide
+    // without end; a node this deep keeps any crowd.
+    static constexpr int kMaxDepth = 8;
+
+    CollisionPartition();
+    ~CollisionPartition();
+    CollisionPartition(const CollisionPartition&) = delete;
+    CollisionPartition& operator=(const CollisionPartition&) = delete;
+
+    // Takes the first bounds given after a reset; later calls change nothing.
+    void SetBounds(glm::vec2 min, glm::vec2 max);
+    bool IsEnabled() const;
+    // Forgets bounds and bodies, for a scene change.
+    void Reset();
+
+    // Bodies need a transform and a collider; others overlap nothing. Adding
+    // an entity the root already lists changes nothing.
+    void Insert(Entity entity);
+    void Remove(Entity entity);
+
+    // The bodies sharing a leaf with the entity (itself included), leaf by
+    // leaf in child order, each once; empty when the root does not list it.
+    std::vector<Entity> Query(Entity entity);
+    // The bodies in the leaves the box overlaps, in the same order.
+    std::vector<Entity> Query(const BoundingBox& box);
+
+    // Turns the root back into a leaf once it lists fewer than kCapacity
+    // bodies. Run after every collision step.
+    void Collapse();
+
+    bool IsDivided() const;
+    std::size_t RootCount() const;
+    // Depth of the deepest node; the root alone is 0.
+    int Depth() const;
+
+private:
+    struct Node;
+    class NodeEntities;
+
+    void StartQuery();
+    void CollectUnseen(const std::vector<Entity>& from, std::vector<Entity>& out);
+    void QueryEntity(const Node& node, Entity entity, std::vector<Entity>& out);
+    void QueryBox(const Node& node, const BoundingBox& box, std::vector<Entity>& out);
+
+    std::unique_ptr<Node> root_;
+    // Marks which ids a query has already returned.
+    std::vector<std::uint32_t> seenIn_;
+    std::uint32_t query_ = 0;
+};
+
+}  // namespace kelvane
