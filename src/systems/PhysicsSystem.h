@@ -5,6 +5,12 @@
 
 namespace kelvane {
 
+struct RigidBodyComponent;
+struct TransformComponent;
+
+// Moves every body once per fixed step: force to acceleration, velocity under
+// a per-axis limit and a strong damping, position by velocity. Collision runs
+// after it and corrects what it did.
 class PhysicsSystem : public System {
 public:
     void Update() override;
@@ -12,5 +18,8 @@ public:
     bool OnSetForce(SetForceEvent event);
     bool OnApplyForce(ApplyForceEvent event);
 };
+
+// One fixed step of one body that is free to move.
+void IntegrateBody(RigidBodyComponent& body, TransformComponent& transform, float dt);
 
 }  // namespace kelvane
