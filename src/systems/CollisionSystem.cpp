@@ -1,22 +1,360 @@
 #include "systems/CollisionSystem.h"
 
+#include "ecs/components/ColliderComponent.h"
+#include "ecs/components/EnemyCombatComponent.h"
+#include "ecs/components/PlayerCombatComponent.h"
+#include "ecs/components/RigidBodyComponent.h"
+#include "ecs/components/TransformComponent.h"
+#include "events/EventBus.h"
+#include "systems/BoundingBoxOps.h"
+#include "systems/CollisionResponse.h"
+#include "systems/ComponentLookup.h"
+
 namespace kelvane {
+namespace {
 
-void CollisionSystem::Update() {}
+// A suicide enemy waits this long between two contact hits.
+constexpr float kContactCooldown = 10.0f;
 
-bool CollisionSystem::OnAttackBoxCollision(AttackBoxCollisionEvent) {
+bool IsOneOf(int type, std::initializer_list<int> types) {
+    for (const int candidate : types) {
+        if (type == candidate) {
+            return true;
+        }
+    }
     return false;
 }
 
-bool CollisionSystem::OnEnemyAttackBoxCollision(EnemyAttackBoxCollisionEvent) {
+// Static bodies (walls, the level's tiles) are inserted by the grid map once;
+// these are inserted every step. Interactables stay in the partition once
+// inserted, like objects and trigger boxes, so that pick-ups placed in a
+// scene can be collected in levels with a map.
+bool JoinsPartitionEachStep(int type) {
+    return IsOneOf(type, {EntityType::Player, EntityType::Enemy, EntityType::Tornado,
+                          EntityType::EnemyProjectile, EntityType::Object, EntityType::TriggerBox,
+                          EntityType::Interactable});
+}
+
+// These move every step, so they leave the partition at the end of it.
+bool LeavesPartitionEachStep(int type) {
+    return IsOneOf(type, {EntityType::Player, EntityType::Enemy, EntityType::Tornado,
+                          EntityType::EnemyProjectile});
+}
+
+ColliderComponent& ColliderOf(Entity entity) {
+    return GetEngine().ecs.GetComponent<ColliderComponent>(entity);
+}
+
+bool CollidersOverlap(Entity a, Entity b) {
+    return BoxesOverlap(ColliderOf(a).Box, ColliderOf(b).Box);
+}
+
+MovingBody MovingBodyOf(Entity entity) {
+    EcsCore& ecs = GetEngine().ecs;
+    const auto* rigidBody = FindComponent<RigidBodyComponent>(entity);
+    return {ecs.GetComponent<TransformComponent>(entity),
+            ecs.GetComponent<ColliderComponent>(entity),
+            rigidBody != nullptr ? rigidBody->Velocity : glm::vec2{0.0f, 0.0f}};
+}
+
+void RecordTriggerContact(Entity visitor, Entity trigger) {
+    ColliderComponent& triggerCollider = ColliderOf(trigger);
+    if (triggerCollider.IsTrigger && CollidersOverlap(visitor, trigger)) {
+        triggerCollider.Contacts.emplace(EntityTypeOf(visitor), visitor);
+    }
+}
+
+const AttackSequence* CurrentSequence(const PlayerCombatComponent& combat) {
+    if (combat.CurrentPhase < 0 ||
+        combat.CurrentPhase >= static_cast<int>(combat.Sequences.size())) {
+        return nullptr;
+    }
+    return &combat.Sequences[combat.CurrentPhase];
+}
+
+// The attack tests pick the rotated test by the attack's own rotation or the
+// target's transform rotation, not by the target's collider.
+bool AttackBoxHits(const BoundingBox& attackBox, float attackRotation, Entity target) {
+    const BoundingBox& targetBox = ColliderOf(target).Box;
+    const float targetRotation = GetEngine().ecs.GetComponent<TransformComponent>(target).Rotation;
+    if (CountsAsRotated(attackRotation) || CountsAsRotated(targetRotation)) {
+        return OverlapRotated(attackBox, targetBox).overlap;
+    }
+    return OverlapAxisAligned(attackBox, targetBox);
+}
+
+bool Contains(const std::vector<Entity>& list, Entity entity) {
+    return std::find(list.begin(), list.end(), entity) != list.end();
+}
+
+}  // namespace
+
+void CollisionSystem::Update() {
+    PlaceColliders();
+    TestBodies();
+    ReleaseMovingBodies();
+}
+
+void CollisionSystem::PlaceColliders() {
+    Engine& engine = GetEngine();
+    CollisionPartition& partition = engine.collisionPartition;
+    allBodies_.assign(entities.begin(), entities.end());
+    for (const Entity entity : allBodies_) {
+        const auto& transform = engine.ecs.GetComponent<TransformComponent>(entity);
+        ColliderComponent& collider = engine.ecs.GetComponent<ColliderComponent>(entity);
+        if (!collider.Box.BoundingBoxSetup) {
+            SetUpSquare(collider.Box, transform.Position);
+        }
+        collider.PreviousBox = collider.Box;
+        collider.Box.Pivot = transform.Position + collider.TransformOffset;
+        PlaceBox(collider.Box);
+        RotateBox(collider.Box);
+        if (collider.IsTrigger) {
+            collider.Contacts.clear();
+        }
+        if (partition.IsEnabled() && JoinsPartitionEachStep(EntityTypeOf(entity))) {
+            partition.Insert(entity);
+        }
+    }
+}
+
+// Damage events run their handlers at once, and those may destroy bodies, so
+// every id is checked again before it is used.
+void CollisionSystem::TestBodies() {
+    for (const Entity entity : allBodies_) {
+        if (!IsCandidate(entity)) {
+            continue;
+        }
+        switch (EntityTypeOf(entity)) {
+            case EntityType::Player:
+                TestPlayer(entity);
+                KeepOutOfWalls(entity);
+                break;
+            case EntityType::Enemy:
+                TestEnemy(entity);
+                if (IsCandidate(entity)) {
+                    KeepOutOfWalls(entity);
+                }
+                break;
+            case EntityType::Arrow:
+            case EntityType::ExplosiveArrow:
+                TestProjectile(entity, false);
+                break;
+            case EntityType::Tornado:
+                TestProjectile(entity, true);
+                break;
+            case EntityType::EnemyProjectile:
+                TestEnemyProjectile(entity);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void CollisionSystem::TestPlayer(Entity player) {
+    const float dt = GetEngine().clock.fixedDeltaTime;
+    std::vector<Entity> found;
+    for (const Entity other : CandidatesOf(player, found)) {
+        if (other == player || !IsCandidate(other)) {
+            continue;
+        }
+        RecordTriggerContact(player, other);
+        if (EntityTypeOf(other) == EntityType::Object) {
+            MovingBody body = MovingBodyOf(player);
+            Resolve(body, ColliderOf(other), dt);
+        }
+    }
+}
+
+void CollisionSystem::TestEnemy(Entity enemy) {
+    std::vector<Entity> found;
+    for (const Entity other : CandidatesOf(enemy, found)) {
+        if (other == enemy || !IsCandidate(other)) {
+            continue;
+        }
+        RecordTriggerContact(enemy, other);
+        if (EntityTypeOf(other) != EntityType::Player || !CollidersOverlap(enemy, other)) {
+            continue;
+        }
+        auto* combat = FindComponent<EnemyCombatComponent>(enemy);
+        if (combat != nullptr && combat->EnemyType == EnemyKind::Other &&
+            combat->ContactTimer == 0.0f) {
+            combat->ContactTimer = kContactCooldown;
+            Publish(EnemyDamageEvent{enemy, other});
+        }
+        return;
+    }
+}
+
+// Player arrows are not in the partition: in a level with a map they look up
+// what lies under their own box instead. One hit per step.
+void CollisionSystem::TestProjectile(Entity projectile, bool inPartition) {
+    std::vector<Entity> found;
+    const std::vector<Entity>& candidates = inPartition
+                                                ? CandidatesOf(projectile, found)
+                                                : CandidatesIn(ColliderOf(projectile).Box, found);
+    for (const Entity other : candidates) {
+        if (other == projectile || !IsCandidate(other)) {
+            continue;
+        }
+        const int type = EntityTypeOf(other);
+        if (IsOneOf(type, {EntityType::Enemy, EntityType::Wall, EntityType::BreakableWall}) &&
+            CollidersOverlap(projectile, other)) {
+            Publish(DamageEvent{projectile, other});
+            return;
+        }
+    }
+}
+
+void CollisionSystem::TestEnemyProjectile(Entity projectile) {
+    if (EntityStateOf(projectile) == EntityState::Death) {
+        return;
+    }
+    std::vector<Entity> found;
+    for (const Entity other : CandidatesOf(projectile, found)) {
+        if (other == projectile || !IsCandidate(other)) {
+            continue;
+        }
+        const int type = EntityTypeOf(other);
+        if (IsOneOf(type, {EntityType::Player, EntityType::Wall, EntityType::BreakableWall}) &&
+            CollidersOverlap(projectile, other)) {
+            Publish(EnemyDamageEvent{projectile, other});
+            return;
+        }
+    }
+}
+
+// Walls in list order, each tested from where the previous one left the body.
+void CollisionSystem::KeepOutOfWalls(Entity entity) {
+    const float dt = GetEngine().clock.fixedDeltaTime;
+    MovingBody body = MovingBodyOf(entity);
+    std::vector<Entity> found;
+    for (const Entity other : CandidatesIn(body.collider.Box, found)) {
+        if (other == entity || !IsCandidate(other)) {
+            continue;
+        }
+        const int type = EntityTypeOf(other);
+        if (type == EntityType::Wall || type == EntityType::BreakableWall) {
+            Resolve(body, ColliderOf(other), dt);
+        }
+    }
+}
+
+void CollisionSystem::ReleaseMovingBodies() {
+    Engine& engine = GetEngine();
+    if (engine.collisionPartition.IsEnabled()) {
+        for (const Entity entity : entities) {
+            if (LeavesPartitionEachStep(EntityTypeOf(entity))) {
+                engine.collisionPartition.Remove(entity);
+            }
+        }
+    }
+    const Entity player = engine.ecs.GetPlayer();
+    Publish(RemoveArrowEvent{player});
+    Publish(BreakWallEvent{player});
+}
+
+const std::vector<Entity>& CollisionSystem::CandidatesOf(Entity entity,
+                                                         std::vector<Entity>& found) {
+    CollisionPartition& partition = GetEngine().collisionPartition;
+    if (!partition.IsEnabled()) {
+        return allBodies_;
+    }
+    found = partition.Query(entity);
+    return found;
+}
+
+const std::vector<Entity>& CollisionSystem::CandidatesIn(const BoundingBox& box,
+                                                         std::vector<Entity>& found) {
+    CollisionPartition& partition = GetEngine().collisionPartition;
+    if (!partition.IsEnabled()) {
+        return allBodies_;
+    }
+    found = partition.Query(box);
+    return found;
+}
+
+bool CollisionSystem::IsCandidate(Entity entity) const {
+    return entities.Contains(entity) && GetEngine().ecs.HasComponent<EntityComponent>(entity);
+}
+
+bool CollisionSystem::OnAttackBoxCollision(AttackBoxCollisionEvent event) {
+    const Entity player = event.entity;
+    const std::vector<Entity> bodies(entities.begin(), entities.end());
+    for (const Entity enemy : bodies) {
+        const auto* combat = FindComponent<PlayerCombatComponent>(player);
+        if (combat == nullptr) {
+            return false;
+        }
+        const AttackSequence* phase = CurrentSequence(*combat);
+        if (phase == nullptr || !IsCandidate(enemy) || EntityTypeOf(enemy) != EntityType::Enemy ||
+            !AttackBoxHits(combat->AttackBox, phase->SwordRotation, enemy)) {
+            continue;
+        }
+        // The third phase hits an enemy in the box again every step.
+        if (combat->CurrentPhase != 2 && Contains(phase->EnemiesHit, enemy)) {
+            continue;
+        }
+        Publish(DamageEvent{player, enemy});
+    }
     return false;
 }
 
-bool CollisionSystem::OnCollideInteractable(CollideInteractableEvent) {
+bool CollisionSystem::OnEnemyAttackBoxCollision(EnemyAttackBoxCollisionEvent event) {
+    const Entity enemy = event.entity;
+    const std::vector<Entity> bodies(entities.begin(), entities.end());
+    for (const Entity target : bodies) {
+        const auto* combat = FindComponent<EnemyCombatComponent>(enemy);
+        if (combat == nullptr) {
+            return false;
+        }
+        if (IsCandidate(target) && EntityTypeOf(target) == EntityType::Player &&
+            AttackBoxHits(combat->AttackBox, combat->AttackBox.BBRotation, target)) {
+            Publish(EnemyDamageEvent{enemy, target});
+        }
+    }
     return false;
 }
 
-bool CollisionSystem::OnCollideBreakableWall(CollideBreakableWallEvent) {
+bool CollisionSystem::OnCollideInteractable(CollideInteractableEvent event) {
+    const Entity player = event.entity;
+    if (!IsCandidate(player)) {
+        return false;
+    }
+    CollisionPartition& partition = GetEngine().collisionPartition;
+    partition.Insert(player);
+    const std::vector<Entity> candidates =
+        partition.IsEnabled() ? partition.Query(player)
+                              : std::vector<Entity>(entities.begin(), entities.end());
+    for (const Entity item : candidates) {
+        // A pick-up handler may destroy the item, or the player.
+        if (item == player || !IsCandidate(item) || !IsCandidate(player) ||
+            EntityTypeOf(item) != EntityType::Interactable || !CollidersOverlap(player, item)) {
+            continue;
+        }
+        Publish(PickupItemEvent{player, item});
+    }
+    partition.Remove(player);
+    return false;
+}
+
+bool CollisionSystem::OnCollideBreakableWall(CollideBreakableWallEvent event) {
+    auto* combat = FindComponent<PlayerCombatComponent>(event.entity);
+    if (combat == nullptr) {
+        return false;
+    }
+    CollisionPartition& partition = GetEngine().collisionPartition;
+    const std::vector<Entity> candidates =
+        partition.IsEnabled() ? partition.Query(combat->AttackBox)
+                              : std::vector<Entity>(entities.begin(), entities.end());
+    for (const Entity wall : candidates) {
+        if (IsCandidate(wall) && EntityTypeOf(wall) == EntityType::BreakableWall &&
+            EntityStateOf(wall) != EntityState::Death &&
+            BoxesOverlap(ColliderOf(wall).Box, combat->AttackBox)) {
+            combat->TouchedBreakableWalls.push_back(wall);
+        }
+    }
     return false;
 }
 
