@@ -1,8 +1,26 @@
 #include "systems/CombatSystem.h"
 
+#include <vector>
+
+#include "ecs/components/PlayerCombatComponent.h"
+#include "systems/ComponentLookup.h"
+#include "systems/Dash.h"
+
 namespace kelvane {
 
-void CombatSystem::Update() {}
+void CombatSystem::Update() {
+    const float dt = GetEngine().clock.fixedDeltaTime;
+    const std::vector<Entity> players(entities.begin(), entities.end());
+    for (const Entity player : players) {
+        if (!entities.Contains(player) || EntityStateOf(player) == EntityState::Death) {
+            continue;
+        }
+        DriveDash(player);
+        if (auto* combat = FindComponent<PlayerCombatComponent>(player)) {
+            AdvanceDashTimer(*combat, dt);
+        }
+    }
+}
 
 bool CombatSystem::OnDamage(DamageEvent) {
     return false;

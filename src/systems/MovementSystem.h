@@ -5,8 +5,14 @@
 
 namespace kelvane {
 
+// Once per frame, before the fixed steps: turns the player's movement keys
+// into a force on its body and keeps its state and movement animation in
+// step with that force. Owns the rule by which any state changes.
 class MovementSystem : public System {
 public:
+    // The force each held direction adds, times the movement speed.
+    static constexpr float kMoveForce = 5000.0f;
+
     void Update() override;
     bool OnChangeEntityState(ChangeEntityStateEvent event);
 };

@@ -46,6 +46,7 @@ protected:
         engine.uiEntities.clear();
         engine.entityTypes.clear();
         engine.collisionPartition.Reset();
+        engine.gameMap.collapsing = false;
         engine.playing = true;
         engine.paused = false;
         damages.clear();

@@ -1,0 +1,38 @@
+#include "systems/Dash.h"
+
+#include <string>
+
+#include "ecs/components/PlayerCombatComponent.h"
+#include "ecs/components/RigidBodyComponent.h"
+#include "events/EventBus.h"
+#include "events/Events.h"
+#include "systems/ComponentLookup.h"
+#include "systems/EntityDirection.h"
+
+namespace kelvane {
+
+void DriveDash(Entity player) {
+    const auto* combat = FindComponent<PlayerCombatComponent>(player);
+    const auto* body = FindComponent<RigidBodyComponent>(player);
+    if (combat == nullptr || body == nullptr || !combat->Dashing) {
+        return;
+    }
+    Publish(ApplyForceEvent{player, body->Force * combat->DashFactor, 1});
+    const std::string_view direction = DirectionOfState(EntityStateOf(player));
+    if (!direction.empty()) {
+        Publish(AnimationChange{player, "Dash" + std::string(direction)});
+    }
+}
+
+void AdvanceDashTimer(PlayerCombatComponent& combat, float dt) {
+    if (!combat.Dashing) {
+        return;
+    }
+    combat.DashTimer += dt;
+    if (combat.DashTimer >= combat.DashDuration) {
+        combat.DashTimer = 0.0f;
+        combat.Dashing = false;
+    }
+}
+
+}  // namespace kelvane
