@@ -87,6 +87,7 @@ void Engine::Init(const LaunchOptions& options) {
     ResetEditorCamera(*this);
     CreateCameraEntity();
     SubscribeEventHandlers(ecs);
+    ecs.GetSystem<AnimationSystem>()->LoadAnimationFiles();
     tileGrid.ConfigureGrid(11, 11, {0.0f, 0.0f}, 32.0f, 32.0f);
 
     Profile().SetCapacityInFrames(editorEnabled ? kEditorProfileFrames : kGameProfileFrames);

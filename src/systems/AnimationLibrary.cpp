@@ -1,0 +1,48 @@
+#include "systems/AnimationLibrary.h"
+
+#include "core/Log.h"
+#include "platform/FileSystem.h"
+
+namespace kelvane {
+
+bool AnimationLibrary::Add(const AnimationClip& clip) {
+    if (clip.frames.empty()) {
+        return false;
+    }
+    entries_[clip.entityType][clip.name] = Entry{clip.sheetPath, clip.frames};
+    return true;
+}
+
+const AnimationLibrary::Entry* AnimationLibrary::Find(int entityType,
+                                                      const std::string& name) const {
+    const auto type = entries_.find(entityType);
+    if (type == entries_.end()) {
+        return nullptr;
+    }
+    const auto entry = type->second.find(name);
+    return entry != type->second.end() ? &entry->second : nullptr;
+}
+
+std::size_t AnimationLibrary::Size() const {
+    std::size_t size = 0;
+    for (const auto& [type, names] : entries_) {
+        size += names.size();
+    }
+    return size;
+}
+
+void AnimationLibrary::LoadFolder(const std::filesystem::path& folder) {
+    for (const std::filesystem::path& path : platform::ListDirectory(folder, true)) {
+        const std::string key = platform::PathToKey(path);
+        std::error_code error;
+        if (key.find(".xml") == std::string::npos ||
+            !std::filesystem::is_regular_file(path, error)) {
+            continue;
+        }
+        if (!Add(LoadAnimationFile(path.string()))) {
+            Log()->warn("Animation file '{}' has no frames and is not loaded.", key);
+        }
+    }
+}
+
+}  // namespace kelvane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "systems/AnimationFile.h"
+
+namespace kelvane {
+
+// Every animation of the game by entity type and name, with the sprite sheet
+// each one is cut from. Filled once at start-up and never reloaded.
+class AnimationLibrary {
+public:
+    struct Entry {
+        std::string sheetPath;
+        std::vector<AnimationFrame> frames;
+    };
+
+    // A clip without frames is refused (false): playing it would read frame 0
+    // of nothing. A later clip for the same type and name replaces the earlier.
+    bool Add(const AnimationClip& clip);
+
+    // Null when the type has no animation of that name.
+    const Entry* Find(int entityType, const std::string& name) const;
+
+    std::size_t Size() const;
+
+    // Loads every file whose path contains ".xml" under the folder, in the
+    // sorted walk order, so that of two files for one animation the later in
+    // that order wins. A missing folder holds no animations.
+    void LoadFolder(const std::filesystem::path& folder);
+
+private:
+    std::unordered_map<int, std::unordered_map<std::string, Entry>> entries_;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ecs/Entity.h"
+
+namespace kelvane {
+
+// Destroys the entity through the list that holds it (DestroyUIEntity for a
+// UI entity, DestroyGameEntity otherwise), so that a UI entity never stays
+// behind in the UI list as a dead id that a later clear destroys again.
+void DestroyListedEntity(Entity entity);
+
+// Whether the entity is live and listed as a game or a UI entity.
+bool IsListedAlive(Entity entity);
+
+}  // namespace kelvane
