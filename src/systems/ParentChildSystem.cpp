@@ -1,17 +1,63 @@
 #include "systems/ParentChildSystem.h"
 
+#include <vector>
+
 #include "ecs/components/ParentChildComponent.h"
+#include "ecs/components/TransformComponent.h"
 #include "systems/ComponentLookup.h"
+#include "systems/EntityDestruction.h"
 
 namespace kelvane {
 
-void ParentChildSystem::Update() {}
+void ParentChildSystem::Update() {
+    const bool following = GetEngine().IsSimulating();
+    // Destroying a child while walking would change the set (and, through the
+    // child's own children, other links) under the walk, so orphans are
+    // collected and destroyed afterwards.
+    std::vector<Entity> orphans;
+    for (const Entity child : entities) {
+        auto& link = GetEngine().ecs.GetComponent<ParentChildComponent>(child);
+        if (link.Parent == kNoEntity || (!following && link.OffsetLocked)) {
+            continue;
+        }
+        if (!IsListedAlive(link.Parent)) {
+            link.Parent = kNoEntity;
+            orphans.push_back(child);
+            continue;
+        }
+        auto* position = FindComponent<TransformComponent>(child);
+        const auto* parentPosition = FindComponent<TransformComponent>(link.Parent);
+        if (position == nullptr || parentPosition == nullptr) {
+            continue;
+        }
+        if (following) {
+            position->Position = parentPosition->Position + link.Offset;
+        } else {
+            link.Offset = position->Position - parentPosition->Position;
+        }
+    }
+    for (const Entity orphan : orphans) {
+        DestroyListedEntity(orphan);
+    }
+}
 
 bool ParentChildSystem::OnSetParent(const SetParent& event) {
     if (auto* link = FindComponent<ParentChildComponent>(event.child)) {
         link->Parent = event.parent;
     }
     return false;
+}
+
+void ParentChildSystem::LinkChildren() {
+    EcsCore& ecs = GetEngine().ecs;
+    for (const Entity child : entities) {
+        const auto& link = ecs.GetComponent<ParentChildComponent>(child);
+        auto* position = FindComponent<TransformComponent>(child);
+        const auto* parentPosition = FindComponent<TransformComponent>(link.Parent);
+        if (position != nullptr && parentPosition != nullptr) {
+            position->Position = parentPosition->Position + link.Offset;
+        }
+    }
 }
 
 }  // namespace kelvane
