@@ -5,6 +5,10 @@
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "ecs/components/Components.h"
+#include "events/EventBus.h"
+#include "events/Events.h"
+#include "graphics/CameraControl.h"
+#include "graphics/SceneChange.h"
 #include "platform/FileSystem.h"
 #include "scene/EntityFactory.h"
 #include "scene/EntityLoader.h"
@@ -13,6 +17,7 @@
 #include "scene/PlainName.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
+#include "systems/ParentChildSystem.h"
 
 namespace kelvane {
 namespace {
@@ -30,10 +35,17 @@ bool IsDefeatOrVictory(const std::string& scene) {
     return scene == "NEWDEFEAT2" || scene == "NEWNEWVICTORY2";
 }
 
+// The transition screen shows the lighting of the level it leads from.
+bool KeepsLighting(const std::string& scene) {
+    return scene == "NEWCRYSTALMAP4" || scene == "Transition";
+}
+
 bool HasPauseMenu(const std::string& scene) {
     return scene == "FinalLava02" || scene == "NEWCRYSTALMAP4" || scene == "FORESTSTAGE" ||
            scene == "DUNGEONSTAGE";
 }
+
+constexpr int kAudioSettingsButtons = 5;
 
 // Health and adrenaline returned to after a defeat or a victory.
 constexpr int kRestartHealth = 0;
@@ -101,8 +113,12 @@ void SceneManager::ChangeScene(const std::string& name) {
     RememberCarriedValues();
     ClearWorld();
     state = Loading;
+    if (!KeepsLighting(name)) {
+        GetEngine().renderer.ResetLight();
+    }
     LoadSceneFile(name);
     ApplyArrivalRules(name);
+    GetEngine().ecs.GetSystem<ParentChildSystem>()->LinkChildren();
     ReadIndexTables(name);
     state = Loaded;
 }
@@ -120,11 +136,21 @@ void SceneManager::RememberCarriedValues() {
 
 void SceneManager::ClearWorld() {
     Engine& engine = GetEngine();
+    engine.uiPresets.ResetPerPresetState();
+    ClearEntitiesAndMaps();
+    engine.gameMap.ClearBreakableWalls();
+    RecreateSceneFrameBuffer(engine);
+    if (engine.editorEnabled) {
+        ResetEditorCamera(engine);
+    }
+}
+
+void SceneManager::ClearEntitiesAndMaps() {
+    Engine& engine = GetEngine();
     engine.gameEntities.clear();
     engine.uiEntities.clear();
     engine.entityTypes.clear();
     uiButtons.clear();
-    engine.uiPresets.ResetPerPresetState();
     engine.selectedGameEntity = 0;
     engine.selectedUIEntity = 0;
     engine.ecs.DestroyAllEntities();
@@ -134,7 +160,6 @@ void SceneManager::ClearWorld() {
     engine.tileGrid.RebuildGrid();
     engine.tileGrid.show = false;
     engine.gameMap.ResetMap();
-    engine.gameMap.ClearBreakableWalls();
     engine.collisionPartition.Reset();
 }
 
@@ -186,22 +211,16 @@ void SceneManager::ReadIndexTables(const std::string& name) {
 
 void SceneManager::NewEmptyScene() {
     Engine& engine = GetEngine();
-    engine.gameEntities.clear();
-    engine.uiEntities.clear();
-    engine.entityTypes.clear();
-    engine.selectedGameEntity = 0;
-    engine.selectedUIEntity = 0;
-    engine.currentSceneIndex = Engine::kNoSceneIndex;
     engine.gameMap.ClearBreakableWalls();
-    engine.ecs.DestroyAllEntities();
-    engine.ecs.SetPlayer(kNoEntity);
-    engine.tileGrid.ResetTiles();
-    engine.tileGrid.RebuildGrid();
-    engine.tileGrid.show = false;
-    engine.gameMap.ResetMap();
-    engine.collisionPartition.Reset();
+    ClearEntitiesAndMaps();
+    engine.currentSceneIndex = Engine::kNoSceneIndex;
+    engine.renderer.ResetSceneState();
     engine.window->ApplyViewport();
+    RecreateSceneFrameBuffer(engine);
     CreateCameraEntity();
+    if (engine.editorEnabled) {
+        ResetEditorCamera(engine);
+    }
     state = Empty;
 }
 
@@ -240,7 +259,12 @@ void SceneManager::RunSettingsSwitchTimer() {
         presets.LoadUIPreset("GRAPHICSETTINGS", true);
     } else if (presets.CurrentPreset() == "GRAPHICSETTINGS") {
         presets.LoadUIPreset("AUDIOSETTINGS", true);
+        presets.HighlightPresetButton("Boundary0", 0, kAudioSettingsButtons);
+    } else {
+        return;
     }
+    // The tab shows which of the two pages is open.
+    Publish(ChangeTextureUV{presets.SwitchChannel(), {0.0f, 0.6667f}, {1.0f, 1.0f}});
 }
 
 }  // namespace kelvane

@@ -61,6 +61,7 @@ private:
     bool IsListed(const std::string& name) const;
     void RememberCarriedValues();
     void ClearWorld();
+    void ClearEntitiesAndMaps();
     void LoadSceneFile(const std::string& name);
     void ApplyArrivalRules(const std::string& name);
     void ReadIndexTables(const std::string& name);

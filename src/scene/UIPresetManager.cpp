@@ -4,11 +4,14 @@
 
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "ecs/components/RenderComponent.h"
+#include "graphics/UVGrid.h"
 #include "scene/EntityLoader.h"
 #include "scene/EntityWriter.h"
 #include "scene/PlainName.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
+#include "systems/ComponentLookup.h"
 
 namespace kelvane {
 namespace {
@@ -101,6 +104,20 @@ void UIPresetManager::OfferButton(const std::string& animationName, Entity entit
 
 void UIPresetManager::Register(const std::string& group, int index, Entity entity) {
     buttons_[group][index] = entity;
+}
+
+void UIPresetManager::HighlightPresetButton(const std::string& group, int index, int count) {
+    const UVGrid cells = BuildUVGrid(1, 4);
+    for (int button = 0; button < count; ++button) {
+        auto* render = FindComponent<RenderComponent>(Button(group, button));
+        if (render == nullptr) {
+            continue;
+        }
+        const UVFrame& cell = cells[0][button == index ? 1 : 0];
+        render->Point1 = cell.uvMin;
+        render->Point2 = cell.uvMax;
+        render->Timer = cell.duration;
+    }
 }
 
 Entity UIPresetManager::Button(const std::string& group, int index) const {

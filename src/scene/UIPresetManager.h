@@ -29,6 +29,10 @@ public:
     // The loader offers every preset entity that has an animation name; the
     // open preset decides whether it is a button and of which group.
     void OfferButton(const std::string& animationName, Entity entity);
+    // Gives button `index` of the group its highlighted cell and the other
+    // buttons of the `count` their plain cell (cells 1 and 0 of a 1 by 4
+    // sheet). Buttons that are not registered, or gone, are skipped.
+    void HighlightPresetButton(const std::string& group, int index, int count);
 
     // What a scene change resets: the open preset's name, its buttons and
     // its switch-channel entity.

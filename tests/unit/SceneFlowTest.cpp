@@ -97,6 +97,16 @@ TEST_F(SceneFlowTest, PresetButtonsRegisterOnlyForTheirPreset) {
     EXPECT_EQ(presets.Button("Boundary0", 0), kNoEntity) << "an audio-settings name elsewhere";
     EXPECT_EQ(GetEngine().entityTypes.at(GetEngine().uiEntities[2]), EntityType::Font);
 
+    const auto cellOf = [](Entity button) {
+        return GetEngine().ecs.GetComponent<RenderComponent>(button).Point1.x;
+    };
+    presets.HighlightPresetButton("QuitBoxBoundary", 1, 2);
+    EXPECT_EQ(cellOf(GetEngine().uiEntities[0]), 0.0f);
+    EXPECT_EQ(cellOf(GetEngine().uiEntities[1]), 0.25f) << "the chosen button shows cell 1";
+    presets.HighlightPresetButton("QuitBoxBoundary", 5, 2);
+    EXPECT_EQ(cellOf(GetEngine().uiEntities[1]), 0.0f) << "a choice outside the group";
+    presets.HighlightPresetButton("NoSuchGroup", 0, 3);
+
     presets.LoadUIPreset("../Scenes/Zero", true);
     EXPECT_EQ(presets.CurrentPreset(), "QUITBOX") << "a path is not a preset name";
     presets.ClearUIPreset();
