@@ -1,5 +1,5 @@
-// Frames per second of the whole engine frame, drawn through GL, for an empty
-// scene and for 10,000 sprites using 40 textures, in the same run. Run it
+// Frames per second of the whole engine frame, drawn through GL, for the start
+// scene, an empty scene and 10,000 sprites using 40 textures, in the same run. Run it
 // from the repository root (it reads Config/ and src/Shaders/ there) under a
 // display, e.g. xvfb-run -a build/bench/kelvane_render_fps.
 #include <GL/glew.h>
@@ -24,8 +24,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kelvane_render_fps [--frames N] [--screenshot FILE.png]\n"
-    "Prints the frames per second of an empty scene and of 10,000 sprites using\n"
-    "40 textures, N frames each (default 300), and the draw calls per frame.\n"
+    "Prints the frames per second of the configured start scene, of an empty\n"
+    "scene and of 10,000 sprites using 40 textures, N frames each (default 300),\n"
+    "and the draw calls per frame.\n"
     "Run from the repository root under a display.\n";
 
 constexpr int kSprites = 10000;
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
     engine.Init(options);
     engine.Start(platform::WallSeconds());
 
+    const Measure start = MeasureFrames(engine, frames);
+    const std::string startScene = engine.sceneManager.currentScene;
+    engine.sceneManager.NewEmptyScene();
     const Measure empty = MeasureFrames(engine, frames);
 
     const std::filesystem::path folder =
@@ -117,6 +121,8 @@ int main(int argc, char** argv) {
     const Measure grouped = MeasureFrames(engine, frames);
 
     std::printf("window %dx%d, %d frames each\n", width, height, frames);
+    std::printf("start scene %-26s%8.1f fps, %.1f draw calls per frame\n",
+                (startScene + ":").c_str(), start.framesPerSecond, start.drawCallsPerFrame);
     std::printf("empty scene:                          %8.1f fps\n", empty.framesPerSecond);
     std::printf("10,000 sprites, 40 textures (grouped): %8.1f fps, %.1f draw calls per frame\n",
                 grouped.framesPerSecond, grouped.drawCallsPerFrame);
