@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "HeadlessEngineTest.h"
 #include "core/Engine.h"
 #include "ecs/components/Components.h"
 #include "events/EventBus.h"
@@ -11,22 +12,9 @@ namespace {
 
 // A headless engine, as the program has one: cameras read it through
 // GetEngine().
-class CameraControlTest : public testing::Test {
+class CameraControlTest : public HeadlessEngineTest {
 protected:
-    static void SetUpTestSuite() {
-        platform::ChangeWorkingDirectory(std::string(KELVANE_TEST_DATA) + "/engine");
-        ResetAllEventTables();
-        EngineInstance() = std::make_unique<Engine>();
-        LaunchOptions options;
-        options.headless = true;
-        options.frames = 0;
-        GetEngine().Init(options);
-    }
-
-    static void TearDownTestSuite() {
-        EngineInstance().reset();
-        ResetAllEventTables();
-    }
+    static void SetUpTestSuite() { StartEngine("engine"); }
 
     Entity AddPlayer(glm::vec2 position) {
         Engine& engine = GetEngine();

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "HeadlessEngineTest.h"
 #include "core/Engine.h"
 #include "core/Profiler.h"
 #include "ecs/components/Components.h"
@@ -31,24 +32,13 @@ namespace {
 
 // One headless engine for the whole suite, as in the program: the event
 // tables and the engine instance are process-wide.
-class EngineTest : public testing::Test {
+class EngineTest : public HeadlessEngineTest {
 protected:
     static void SetUpTestSuite() {
-        platform::ChangeWorkingDirectory(std::string(KELVANE_TEST_DATA) + "/engine");
-        ResetAllEventTables();
-        EngineInstance() = std::make_unique<Engine>();
-        LaunchOptions options;
-        options.headless = true;
-        options.frames = 0;
-        GetEngine().Init(options);
+        StartEngine("engine");
         Subscribe<SetPausedAudio>([](const SetPausedAudio& event) {
             (event.paused ? pausedAudioFrames : resumedAudioFrames) += 1;
         });
-    }
-
-    static void TearDownTestSuite() {
-        EngineInstance().reset();
-        ResetAllEventTables();
     }
 
     void SetUp() override {

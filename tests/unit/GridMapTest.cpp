@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "SceneTestSupport.h"
+#include "HeadlessEngineTest.h"
 #include "ecs/components/Components.h"
 #include "scene/EntityFactory.h"
 #include "systems/GridGeometry.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "SceneTestSupport.h"
+#include "HeadlessEngineTest.h"
 #include "ScriptedKeySource.h"
 #include "ecs/components/Components.h"
 #include "events/Events.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SceneTestSupport.h"
+#include "HeadlessEngineTest.h"
 #include "ecs/components/Components.h"
 #include "events/Events.h"
 #include "scene/EntityFactory.h"

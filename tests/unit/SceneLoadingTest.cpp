@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "SceneTestSupport.h"
+#include "HeadlessEngineTest.h"
 #include "ecs/components/Components.h"
 #include "scene/EntityFactory.h"
 #include "scene/EntityLoader.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessEngineTest.h"
 #include "core/Engine.h"
 #include "ecs/components/Components.h"
 #include "events/EventBus.h"
@@ -18,25 +19,14 @@ namespace kelvane::test {
 // A headless engine shared by one suite, as in the program: the engine and
 // the event tables are process-wide. Records the events the simulation
 // publishes to systems that are not part of it.
-class SimulationTest : public testing::Test {
+class SimulationTest : public HeadlessEngineTest {
 protected:
     static void SetUpTestSuite() {
-        platform::ChangeWorkingDirectory(std::string(KELVANE_TEST_DATA) + "/engine");
-        ResetAllEventTables();
-        EngineInstance() = std::make_unique<Engine>();
-        LaunchOptions options;
-        options.headless = true;
-        options.frames = 0;
-        GetEngine().Init(options);
+        StartEngine("engine");
         Subscribe<DamageEvent>([](const DamageEvent& e) { damages.push_back(e); });
         Subscribe<EnemyDamageEvent>([](const EnemyDamageEvent& e) { enemyDamages.push_back(e); });
         Subscribe<PickupItemEvent>([](const PickupItemEvent& e) { pickups.push_back(e); });
         Subscribe<AnimationChange>([](const AnimationChange& e) { animations.push_back(e); });
-    }
-
-    static void TearDownTestSuite() {
-        EngineInstance().reset();
-        ResetAllEventTables();
     }
 
     void SetUp() override {
