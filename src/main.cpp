@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     try {
         // Files named on the command line are where the user stands, not
         // under the data root.
-        for (auto* file : {&options.screenshot, &options.dumpScene}) {
+        for (auto* file :
+             {&options.screenshot, &options.dumpScene, &options.record, &options.playback}) {
             if (*file) {
                 *file = std::filesystem::absolute(**file).string();
             }

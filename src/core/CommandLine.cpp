@@ -1,6 +1,9 @@
 #include "core/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
+
+#include "scene/PlainName.h"
 
 namespace kelvane {
 namespace {
@@ -13,6 +16,13 @@ std::optional<Number> ParseNumber(const std::string& text) {
         return std::nullopt;
     }
     return value;
+}
+
+// A recording's root element takes the file's name, so the name must be one
+// an XML element can have.
+bool IsRecordingFileName(const std::string& path) {
+    const std::filesystem::path file(path);
+    return file.extension() == ".xml" && IsPlainName(file.stem().string());
 }
 
 }  // namespace
@@ -46,6 +56,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.scene = value();
         } else if (argument == "--dump-scene") {
             options.dumpScene = value();
+        } else if (argument == "--record") {
+            options.record = value();
+        } else if (argument == "--playback") {
+            options.playback = value();
         } else if (argument == "--screenshot") {
             options.screenshot = value();
         } else if (argument == "--frames") {
@@ -72,6 +86,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     if (error.empty() && options.headless && options.screenshot) {
         error = "--screenshot needs a window, so it does not go with --headless";
     }
+    if (error.empty() && options.record && options.playback) {
+        error = "--record and --playback do not go together";
+    }
+    for (const auto* recording : {&options.record, &options.playback}) {
+        if (error.empty() && *recording && !IsRecordingFileName(**recording)) {
+            error =
+                "a recording is an .xml file whose name is a plain name (letters, digits, "
+                "'_' and '-'): '" +
+                **recording + "'";
+        }
+    }
     return result;
 }
 
@@ -90,6 +115,8 @@ std::string Usage() {
            "  --seed N           seed the random source with N\n"
            "  --headless         no window, no graphics: the simulation only\n"
            "  --dump-scene FILE  on exit, write the live world to FILE as a scene\n"
+           "  --record FILE      record the input from the first frame; write FILE on exit\n"
+           "  --playback FILE    replay the input recording FILE from the first frame\n"
            "  --help             show this text\n";
 }
 

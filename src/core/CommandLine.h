@@ -19,6 +19,8 @@ struct LaunchOptions {
     std::optional<std::uint32_t> seed;
     bool headless = false;
     std::optional<std::string> dumpScene;
+    std::optional<std::string> record;
+    std::optional<std::string> playback;
     bool help = false;
 };
 

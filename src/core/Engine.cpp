@@ -90,6 +90,8 @@ void Engine::Init(const LaunchOptions& options) {
     ecs.GetSystem<AnimationSystem>()->LoadAnimationFiles();
     tileGrid.ConfigureGrid(11, 11, {0.0f, 0.0f}, 32.0f, 32.0f);
 
+    StartPlayback();
+
     Profile().SetCapacityInFrames(editorEnabled ? kEditorProfileFrames : kGameProfileFrames);
     if (!editorEnabled && !IsHeadless()) {
         platform::HideCursor(window->Handle());
@@ -155,10 +157,27 @@ void Engine::Run() {
         Frame(now());
         ++framesRun_;
     }
+    FinishRun();
+    Shutdown();
+}
+
+void Engine::StartPlayback() {
+    if (options_.record) {
+        playback.SetPlaybackEnabled(true);
+    } else if (options_.playback) {
+        playback.SetPlaybackEnabled(true);
+        playback.SetPlaybackMode(PlaybackManager::Playing);
+        playback.LoadRecording(*options_.playback);
+    }
+}
+
+void Engine::FinishRun() {
+    if (options_.record && !playback.SaveRecording(*options_.record)) {
+        throw std::runtime_error("The recording could not be written to " + *options_.record);
+    }
     if (options_.dumpScene && !DumpScene(*options_.dumpScene)) {
         throw std::runtime_error("The world could not be written to " + *options_.dumpScene);
     }
-    Shutdown();
 }
 
 void Engine::Start(double now) {
@@ -213,9 +232,14 @@ void Engine::Frame(double now) {
         clock.fixedSteps = std::min(clock.fixedSteps, FrameTimer::kMaxFixedSteps);
     }
 
-    TimeSection("GameInput", [&] { gameInput.Update(InputContextOf(*this)); });
+    TimeSection("GameInput", [&] {
+        gameInput.Update(InputContextOf(*this));
+        for (const int action : gameInput.TriggeredActions()) {
+            playback.RecordAction(action);
+        }
+    });
     TimeSection("SceneManager", [&] { sceneManager.Update(); });
-    TimeSection("PlaybackManager", [] {});
+    TimeSection("PlaybackManager", [&] { playback.Update(playing, clock.fixedDeltaTime); });
     TimeSection("Camera", [&] { UpdateCameras(*this); });
     TimeSection("MovementSystem", [&] {
         if (IsSimulating()) {

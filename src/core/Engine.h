@@ -18,6 +18,7 @@
 #include "graphics/Renderer.h"
 #include "input/ActionRegistry.h"
 #include "input/GameInput.h"
+#include "input/PlaybackManager.h"
 #include "input/RegisterActions.h"
 #include "scene/SceneManager.h"
 #include "scene/UIPresetManager.h"
@@ -102,6 +103,8 @@ public:
     // Every input action's handler, by name; fixed for the whole run.
     const ActionRegistry actions = BuildActionRegistry();
     GameInput gameInput{actions};
+    // Records the triggered actions or replays a recording of them.
+    PlaybackManager playback{actions};
     // The collision broad phase; the grid map gives it bounds and the level's
     // static bodies when a map is loaded.
     CollisionPartition collisionPartition;
@@ -111,6 +114,8 @@ private:
     void InitGraphicsState();
     void InitRenderer();
     void RunFixedSteps();
+    void StartPlayback();
+    void FinishRun();
     bool FrameLimitReached() const;
     bool IsLastFrame() const;
 

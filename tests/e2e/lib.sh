@@ -21,3 +21,35 @@ expect_contains() {  # file text
 run_virtual() {  # runs the program under a virtual X server
     xvfb-run -a -s "-screen 0 1280x720x24" "$KELVANE" "$@"
 }
+
+# The window title a data folder's configuration gives the game.
+window_title() {  # root
+    sed -n 's/.*<Window Name="\([^"]*\)".*/\1/p' "$1/Config/EngineConfig.xml"
+}
+
+# drive_game TITLE KEYS ARGS...: runs the program with ARGS under a virtual X
+# server and, once the window titled TITLE has the focus, runs KEYS (shell
+# commands, usually xdotool key presses) while the game plays on. Fails,
+# showing the game's output, unless the game runs to its end.
+drive_game() {
+    local title=$1 keys=$2
+    shift 2
+    xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+        title=$1 keys=$2 log=$3
+        shift 3
+        "$@" >"$log" 2>&1 &
+        game=$!
+        window=$(timeout 60 xdotool search --sync --name "^$title\$" | head -n 1)
+        [ -n "$window" ] || { echo "the game window never appeared" >>"$log"; kill "$game"; exit 1; }
+        xdotool windowfocus --sync "$window"
+        eval "$keys"
+        wait "$game"
+    ' drive "$title" "$keys" "$SCRATCH/log" "$KELVANE" "$@" ||
+        { cat "$SCRATCH/log"; fail "the game did not run to its end with: $keys"; }
+}
+
+# The position "X Y" of an entity of a dumped world.
+entity_position() {  # dump entity-number
+    sed -n "/<Entity$2>/,/<\/Entity$2>/p" "$1" |
+        sed -n 's/.*<Position X="\([^"]*\)" Y="\([^"]*\)".*/\1 \2/p' | head -n 1
+}

@@ -1,48 +1,51 @@
 # A player at the keyboard: keys held in the game's window reach the player.
-# The game runs under a virtual X server; xdotool finds its window by the
-# configured title, focuses it and holds keys until the game quits by --frames.
+# The game runs under a virtual X server; xdotool holds keys until the game
+# quits by --frames. When the keys land in a frame is up to the machine, so
+# distances are judged against the game's own recording of the frames.
 source "$(dirname "$0")/lib.sh" "$@"
 
 ROOT="$DATA/walk"
-TITLE=$(sed -n 's/.*<Window Name="\([^"]*\)".*/\1/p' "$ROOT/Config/EngineConfig.xml")
+TITLE=$(window_title "$ROOT")
 [ -n "$TITLE" ] || fail "no window title in the fixture's configuration"
 
-# play OUT FRAMES KEY...: runs the walk level for FRAMES fixed steps with the
-# keys held from the moment the window appears, and dumps the world on exit.
-play() {
-    local out=$1 frames=$2
-    shift 2
-    xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
-        kelvane=$1 root=$2 frames=$3 out=$4 log=$5 title=$6
-        shift 6
-        "$kelvane" --root "$root" --frames "$frames" --fixed-step --dump-scene "$out" >"$log" 2>&1 &
-        game=$!
-        window=$(timeout 60 xdotool search --sync --name "^$title\$" | head -n 1)
-        [ -n "$window" ] || { echo "the game window never appeared" >>"$log"; kill "$game"; exit 1; }
-        xdotool windowfocus --sync "$window"
-        xdotool keydown "$@"
-        wait "$game"
-        status=$?
-        xdotool keyup "$@"
-        exit $status
-    ' play "$KELVANE" "$ROOT" "$frames" "$out" "$SCRATCH/log" "$TITLE" "$@" \
-        || { cat "$SCRATCH/log"; fail "the game did not run to its last frame with $* held"; }
+# walk NAME FRAMES KEYS: plays the walk level (Entity1 the player, a wall to
+# its left) with KEYS run once the window has the focus; leaves NAME.xml (the
+# world at the end) and NAMErec.xml (the recorded actions).
+walk() {
+    drive_game "$TITLE" "$3" --root "$ROOT" --frames "$2" --fixed-step \
+        --dump-scene "$SCRATCH/$1.xml" --record "$SCRATCH/$1rec.xml"
+    read -r x y <<<"$(entity_position "$SCRATCH/$1.xml" 1)"
 }
 
-# The player's position in a dumped world: Entity1 is the level's player.
-player_position() {
-    sed -n '/<Entity1>/,/<\/Entity1>/p' "$1" |
-        sed -n 's/.*<Position X="\([^"]*\)" Y="\([^"]*\)".*/\1 \2/p' | head -n 1
+# How many recorded frames kept the action.
+frames_with() {  # name action
+    grep -c "Action=\"$2\"" "$SCRATCH/$1rec.xml"
 }
 
 # N is the shortcut: the player lands at the level's shortcut spot.
-play "$SCRATCH/shortcut.xml" 3000 n
-[ "$(player_position "$SCRATCH/shortcut.xml")" = "-1049 -723" ] ||
-    fail "N left the player at $(player_position "$SCRATCH/shortcut.xml"), not at -1049 -723"
+walk shortcut 600 "xdotool keydown n"
+[ "$x $y" = "-1049 -723" ] || fail "N left the player at $x $y, not at -1049 -723"
 
-# The right arrow never moves the player up, down or left.
-play "$SCRATCH/right.xml" 3000 Right
-read -r x y <<<"$(player_position "$SCRATCH/right.xml")"
-awk -v x="$x" -v y="$y" 'BEGIN { exit !(x >= 0 && y == 0) }' ||
+# The right arrow moves the player right, and only right.
+walk right 1500 "xdotool keydown Right"
+steps=$(frames_with right PlayerMoveRight)
+[ "$steps" -gt 0 ] || fail "Right was never seen held"
+awk -v x="$x" -v y="$y" 'BEGIN { exit !(x > 0 && y == 0) }' ||
     fail "holding Right left the player at $x $y"
+step=$(awk -v x="$x" -v n="$steps" 'BEGIN { print x / n }')
+
+# The wall to the left stops the player within a step of touching it: the
+# wall's right side is at x = -144 and the player's box is 20 wide.
+walk left 1500 "xdotool keydown Left"
+awk -v x="$x" -v y="$y" -v s="$step" 'BEGIN { exit !(x >= -134 && x < -134 + s && y == 0) }' ||
+    fail "walking into the wall left the player at $x $y, not at its edge near -134 0"
+
+# A dash while walking right carries the player farther than the walk alone
+# would in the same number of frames; the dash frame itself is recorded as
+# the dash, so it counts as one more walking frame.
+walk dash 1500 "xdotool keydown Right; sleep 0.2; xdotool keydown Shift_L"
+[ "$(frames_with dash PlayerDash)" = 1 ] || fail "Left Shift did not dash once"
+walked=$(awk -v n="$(frames_with dash PlayerMoveRight)" -v s="$step" 'BEGIN { print (n + 1) * s }')
+awk -v x="$x" -v w="$walked" 'BEGIN { exit !(x > w + 32) }' ||
+    fail "the dash left the player at $x, no farther than walking alone ($walked)"
 echo "PASS"

@@ -6,8 +6,9 @@ namespace kelvane {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto result = ParseCommandLine({"--root", "data", "--editor", "--frames", "30",
-                                          "--screenshot", "a.png", "--fixed-step", "--seed", "42"});
+    const auto result =
+        ParseCommandLine({"--root", "data", "--editor", "--frames", "30", "--screenshot", "a.png",
+                          "--fixed-step", "--seed", "42", "--record", "walk-1.xml"});
     ASSERT_EQ(result.error, "");
     const LaunchOptions& options = result.options;
     EXPECT_EQ(options.root, "data");
@@ -17,6 +18,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_TRUE(options.fixedStep);
     EXPECT_EQ(options.seed, 42u);
     EXPECT_FALSE(options.headless);
+    EXPECT_EQ(options.record, "walk-1.xml");
 }
 
 TEST(CommandLineTest, NoOptionLeavesTheConfigurationInCharge) {
@@ -35,6 +37,11 @@ TEST(CommandLineTest, RejectsWhatItDoesNotUnderstand) {
         {"--seed", "4294967296"},
         {"--headless"},
         {"--headless", "--frames", "1", "--screenshot", "a.png"},
+        {"--record", "a.xml", "--playback", "b.xml"},
+        // The file's name becomes the recording's root element.
+        {"--record", "walk.txt"},
+        {"--playback", "1walk.xml"},
+        {"--record", "my walk.xml"},
     };
     for (const auto& arguments : rejected) {
         EXPECT_NE(ParseCommandLine(arguments).error, "") << arguments.front();
@@ -46,8 +53,9 @@ TEST(CommandLineTest, LastModeOptionWins) {
 }
 
 TEST(CommandLineTest, UsageListsEveryOption) {
-    for (const char* option : {"--root", "--editor", "--game", "--frames", "--screenshot",
-                               "--fixed-step", "--seed", "--headless", "--help"}) {
+    for (const char* option :
+         {"--root", "--editor", "--game", "--frames", "--screenshot", "--fixed-step", "--seed",
+          "--headless", "--record", "--playback", "--help"}) {
         EXPECT_NE(Usage().find(option), std::string::npos) << option;
     }
 }
