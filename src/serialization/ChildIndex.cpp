@@ -1,32 +1,68 @@
 #include "serialization/ChildIndex.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace kelvane {
 namespace {
 
-// Components and small groups hold a few children; for them a plain scan is
-// cheaper than hashing the name (indexing 7-child entities made a full scene
-// read a quarter slower).
-constexpr std::ptrdiff_t kScannedChildren = 8;
+// Past this many children a parent is hashed rather than listed: a list is
+// cheaper to build and to search for the handful of children of an entity or
+// a component, a hash for the thousands under a scene root.
+constexpr std::size_t kListedChildren = 16;
 
 }  // namespace
 
-pugi::xml_node ChildIndex::Find(pugi::xml_node parent, const char* name) {
-    // Scan the first children; only a parent with more than that goes to
-    // its index, so asking a small parent costs one pass and no hashing.
-    std::ptrdiff_t scanned = 0;
-    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
-        if (scanned++ == kScannedChildren) {
-            const NameIndex& index = IndexOf(parent);
-            const auto found = index.find(name);
-            return found == index.end() ? pugi::xml_node{} : found->second;
-        }
-        if (child.type() == pugi::node_element && std::strcmp(child.name(), name) == 0) {
-            return child;
+pugi::xml_node ChildIndex::Find(pugi::xml_node parent, std::string_view name) {
+    if (const RecentParent* recent = Recent(parent)) {
+        const auto found =
+            std::find_if(recent->children.begin(), recent->children.end(),
+                         [name](const NamedChild& child) { return child.first == name; });
+        return found == recent->children.end() ? pugi::xml_node{} : found->second;
+    }
+    const NameIndex& index = IndexOf(parent);
+    const auto found = index.find(name);
+    return found == index.end() ? pugi::xml_node{} : found->second;
+}
+
+void ChildIndex::Clear() {
+    for (RecentParent& slot : recent_) {
+        slot.parent = nullptr;
+        slot.children.clear();
+    }
+    namesByParent_.clear();
+}
+
+const ChildIndex::RecentParent* ChildIndex::Recent(pugi::xml_node parent) {
+    ++clock_;
+    for (RecentParent& slot : recent_) {
+        if (slot.parent == parent.internal_object() && slot.parent != nullptr) {
+            slot.lastUse = clock_;
+            return &slot;
         }
     }
-    return {};
+    if (namesByParent_.count(parent.internal_object()) != 0) {
+        return nullptr;
+    }
+    // The entity being read is asked for again after each component, so the
+    // parent to forget is the one asked for least recently.
+    RecentParent& slot = *std::min_element(
+        recent_.begin(), recent_.end(),
+        [](const RecentParent& a, const RecentParent& b) { return a.lastUse < b.lastUse; });
+    slot.parent = nullptr;
+    slot.children.clear();
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) {
+            continue;
+        }
+        if (slot.children.size() == kListedChildren) {
+            slot.children.clear();
+            return nullptr;
+        }
+        slot.children.emplace_back(child.name(), child);
+    }
+    slot.parent = parent.internal_object();
+    slot.lastUse = clock_;
+    return &slot;
 }
 
 const ChildIndex::NameIndex& ChildIndex::IndexOf(pugi::xml_node parent) {

@@ -101,7 +101,7 @@ void TextDeserializer::EnterIndexedChild(const std::string& name, std::uint64_t 
 }
 
 void TextDeserializer::EnterChild(const std::string& name) {
-    const pugi::xml_node child = children_.Find(current_, name.c_str());
+    const pugi::xml_node child = children_.Find(current_, name);
     if (!child) {
         throw TextParseException("Missing element '" + name + "' in " + Locate(current_));
     }
@@ -113,7 +113,7 @@ bool TextDeserializer::TryEnterIndexedChild(const std::string& name, std::uint64
 }
 
 bool TextDeserializer::TryEnterChild(const std::string& name) {
-    const pugi::xml_node child = children_.Find(current_, name.c_str());
+    const pugi::xml_node child = children_.Find(current_, name);
     if (child) {
         current_ = child;
     }

@@ -243,9 +243,13 @@ TEST(XmlReaderWideTest, LookupsAmongManySiblingsKeepFirstMatchPerParentAndFile) 
         reader.Reset();
         reader.EnterChild("Wide");
         EXPECT_FALSE(reader.TryEnterChild("Nothing"));
-        reader.EnterChild("Dup");
-        reader.ReadString("Order", value);
-        EXPECT_EQ(value, "first");
+        for (int again = 0; again < 2; ++again) {
+            reader.EnterChild("Dup");
+            reader.ReadString("Order", value);
+            EXPECT_EQ(value, "first");
+            reader.Reset();
+            reader.EnterChild("Wide");
+        }
 
         reader.Reset();
         reader.EnterChild("Wide");
