@@ -1,6 +1,7 @@
 #include "serialization/ChildIndex.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kelvane {
 namespace {
@@ -10,13 +11,19 @@ namespace {
 // a component, a hash for the thousands under a scene root.
 constexpr std::size_t kListedChildren = 16;
 
+// Compares without measuring the stored name first: most names differ from
+// the one asked for in their first letters.
+bool HasName(const char* stored, std::string_view name) {
+    return std::strncmp(stored, name.data(), name.size()) == 0 && stored[name.size()] == '\0';
+}
+
 }  // namespace
 
 pugi::xml_node ChildIndex::Find(pugi::xml_node parent, std::string_view name) {
     if (const RecentParent* recent = Recent(parent)) {
         const auto found =
             std::find_if(recent->children.begin(), recent->children.end(),
-                         [name](const NamedChild& child) { return child.first == name; });
+                         [name](const NamedChild& child) { return HasName(child.first, name); });
         return found == recent->children.end() ? pugi::xml_node{} : found->second;
     }
     const NameIndex& index = IndexOf(parent);
@@ -51,14 +58,16 @@ const ChildIndex::RecentParent* ChildIndex::Recent(pugi::xml_node parent) {
     slot.parent = nullptr;
     slot.children.clear();
     for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element) {
+        // Only elements have a name; text and comments have an empty one.
+        const char* name = child.name();
+        if (*name == '\0') {
             continue;
         }
         if (slot.children.size() == kListedChildren) {
             slot.children.clear();
             return nullptr;
         }
-        slot.children.emplace_back(child.name(), child);
+        slot.children.emplace_back(name, child);
     }
     slot.parent = parent.internal_object();
     slot.lastUse = clock_;

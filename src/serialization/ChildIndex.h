@@ -25,7 +25,7 @@ public:
     void Clear();
 
 private:
-    using NamedChild = std::pair<std::string_view, pugi::xml_node>;
+    using NamedChild = std::pair<const char*, pugi::xml_node>;
     using NameIndex = std::unordered_map<std::string_view, pugi::xml_node>;
 
     struct RecentParent {

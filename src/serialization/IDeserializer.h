@@ -27,14 +27,14 @@ public:
     // Child nodes other than comments; text content counts as one.
     virtual std::size_t CountChildren() = 0;
 
-    virtual void ReadVec2(const std::string& attribute, glm::vec2& out) = 0;
-    virtual void ReadFloat(const std::string& attribute, float& out) = 0;
-    virtual void ReadUnsigned(const std::string& attribute, std::uint64_t& out) = 0;
-    virtual void ReadInt(const std::string& attribute, int& out) = 0;
-    virtual void ReadBool(const std::string& attribute, bool& out) = 0;
+    virtual void ReadVec2(const char* attribute, glm::vec2& out) = 0;
+    virtual void ReadFloat(const char* attribute, float& out) = 0;
+    virtual void ReadUnsigned(const char* attribute, std::uint64_t& out) = 0;
+    virtual void ReadInt(const char* attribute, int& out) = 0;
+    virtual void ReadBool(const char* attribute, bool& out) = 0;
     // Leaves out unchanged when the value is empty or only digits.
-    virtual void ReadName(const std::string& attribute, std::string& out) = 0;
-    virtual void ReadString(const std::string& attribute, std::string& out) = 0;
+    virtual void ReadName(const char* attribute, std::string& out) = 0;
+    virtual void ReadString(const char* attribute, std::string& out) = 0;
 
     virtual void Reset() = 0;
 };

@@ -128,7 +128,7 @@ std::size_t TextDeserializer::CountChildren() {
     return count;
 }
 
-void TextDeserializer::ReadVec2(const std::string& attribute, glm::vec2& out) {
+void TextDeserializer::ReadVec2(const char* attribute, glm::vec2& out) {
     const char* text = RequireAttribute(attribute);
     std::string_view rest = text;
     const std::string_view x = TakeWord(rest);
@@ -140,11 +140,11 @@ void TextDeserializer::ReadVec2(const std::string& attribute, glm::vec2& out) {
     out = {NumberText::Stof(x), NumberText::Stof(y)};
 }
 
-void TextDeserializer::ReadFloat(const std::string& attribute, float& out) {
+void TextDeserializer::ReadFloat(const char* attribute, float& out) {
     out = numbers_.ExtractFloat(RequireAttribute(attribute));
 }
 
-void TextDeserializer::ReadUnsigned(const std::string& attribute, std::uint64_t& out) {
+void TextDeserializer::ReadUnsigned(const char* attribute, std::uint64_t& out) {
     const char* text = RequireAttribute(attribute);
     // Extraction would wrap "-5" to 2^64 - 5, which as a count or an id
     // exhausts the id range or never ends a loop.
@@ -155,22 +155,22 @@ void TextDeserializer::ReadUnsigned(const std::string& attribute, std::uint64_t&
     out = numbers_.ExtractUnsigned(text);
 }
 
-void TextDeserializer::ReadInt(const std::string& attribute, int& out) {
+void TextDeserializer::ReadInt(const char* attribute, int& out) {
     out = numbers_.ExtractInt(RequireAttribute(attribute));
 }
 
-void TextDeserializer::ReadBool(const std::string& attribute, bool& out) {
+void TextDeserializer::ReadBool(const char* attribute, bool& out) {
     out = std::string_view(RequireAttribute(attribute)) == "true";
 }
 
-void TextDeserializer::ReadName(const std::string& attribute, std::string& out) {
+void TextDeserializer::ReadName(const char* attribute, std::string& out) {
     const std::string_view text = RequireAttribute(attribute);
     if (!IsNumeral(text)) {
         out = text;
     }
 }
 
-void TextDeserializer::ReadString(const std::string& attribute, std::string& out) {
+void TextDeserializer::ReadString(const char* attribute, std::string& out) {
     out = RequireAttribute(attribute);
 }
 
@@ -184,10 +184,11 @@ void TextDeserializer::Reset() {
     current_ = document_;
 }
 
-const char* TextDeserializer::RequireAttribute(const std::string& attribute) const {
-    const pugi::xml_attribute found = current_.attribute(attribute.c_str());
+const char* TextDeserializer::RequireAttribute(const char* attribute) const {
+    const pugi::xml_attribute found = current_.attribute(attribute);
     if (!found) {
-        throw TextParseException("Missing attribute '" + attribute + "' for " + Locate(current_));
+        throw TextParseException(std::string("Missing attribute '") + attribute + "' for " +
+                                 Locate(current_));
     }
     return found.value();
 }
@@ -202,8 +203,8 @@ std::string TextDeserializer::Locate(pugi::xml_node node) const {
            ", column " + std::to_string(at.column) + " " + file;
 }
 
-std::string TextDeserializer::LocateValue(const std::string& attribute) const {
-    return "'" + attribute + "' for " + Locate(current_);
+std::string TextDeserializer::LocateValue(const char* attribute) const {
+    return std::string("'") + attribute + "' for " + Locate(current_);
 }
 
 }  // namespace kelvane

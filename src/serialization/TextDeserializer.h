@@ -35,13 +35,13 @@ public:
     bool TryEnterChild(const std::string& name) override;
     std::size_t CountChildren() override;
 
-    void ReadVec2(const std::string& attribute, glm::vec2& out) override;
-    void ReadFloat(const std::string& attribute, float& out) override;
-    void ReadUnsigned(const std::string& attribute, std::uint64_t& out) override;
-    void ReadInt(const std::string& attribute, int& out) override;
-    void ReadBool(const std::string& attribute, bool& out) override;
-    void ReadName(const std::string& attribute, std::string& out) override;
-    void ReadString(const std::string& attribute, std::string& out) override;
+    void ReadVec2(const char* attribute, glm::vec2& out) override;
+    void ReadFloat(const char* attribute, float& out) override;
+    void ReadUnsigned(const char* attribute, std::uint64_t& out) override;
+    void ReadInt(const char* attribute, int& out) override;
+    void ReadBool(const char* attribute, bool& out) override;
+    void ReadName(const char* attribute, std::string& out) override;
+    void ReadString(const char* attribute, std::string& out) override;
 
     void Reset() override;
 
@@ -57,11 +57,11 @@ private:
     pugi::xml_parse_result Load(const std::string& path);
     [[noreturn]] void ReportLoadFailure(const pugi::xml_parse_result& result) const;
 
-    const char* RequireAttribute(const std::string& attribute) const;
+    const char* RequireAttribute(const char* attribute) const;
 
     // "element 'E' in line L, column C in file 'F'", or "the document in file 'F'".
     std::string Locate(pugi::xml_node node) const;
-    std::string LocateValue(const std::string& attribute) const;
+    std::string LocateValue(const char* attribute) const;
 
     std::string fileName_;
     std::vector<char> text_;  // parsed in place, so it lives as long as document_

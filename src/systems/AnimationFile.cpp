@@ -19,7 +19,7 @@ std::string ReadStringAt(TextDeserializer& reader, const std::string& root,
                          const std::string& child, const std::string& attribute) {
     EnterFromRoot(reader, root, child);
     std::string value;
-    reader.ReadString(attribute, value);
+    reader.ReadString(attribute.c_str(), value);
     return value;
 }
 
