@@ -160,6 +160,42 @@ TEST_F(AudioSystemTest, PausingReachesEveryPlayingChannelAndEvent) {
     EXPECT_TRUE(Contains(fake->log, std::string("resume ") + kForest));
 }
 
+TEST_F(AudioSystemTest, ChangingSceneStopsTheSoundsStillPlaying) {
+    Audio().PlaySound(kSwing);
+    Audio().PlaySound(kSwing, 0.0f, true);
+    fake->playingChannels.erase(0);
+
+    GetEngine().sceneManager.ChangeScene("Meadow");
+    EXPECT_TRUE(Contains(fake->log, "stop channel 1"));
+    EXPECT_FALSE(Contains(fake->log, "stop channel 0"));
+}
+
+TEST_F(AudioSystemTest, DefeatAndVictoryScenesPlayTheirSoundOnce) {
+    const struct {
+        const char* scene;
+        const char* sound;
+    } cases[] = {
+        {"NEWDEFEAT2", "Assets/SFX/PlayerSounds/lose.wav"},
+        {"NEWNEWVICTORY2", "Assets/SFX/PlayerSounds/WIN.wav"},
+        {"Meadow", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const std::size_t loads = fake->soundLoads.size();
+        const std::size_t plays = fake->soundPlays.size();
+        GetEngine().sceneManager.ChangeScene(c.scene);
+        if (!c.sound) {
+            EXPECT_EQ(fake->soundPlays.size(), plays);
+            continue;
+        }
+        ASSERT_EQ(fake->soundPlays.size(), plays + 1);
+        ASSERT_EQ(fake->soundLoads.size(), loads + 1);
+        EXPECT_EQ(fake->soundLoads.back().path, c.sound);
+        EXPECT_FALSE(fake->soundLoads.back().loop);
+        EXPECT_FLOAT_EQ(fake->soundPlays.back().volume, 0.7f);
+    }
+}
+
 TEST_F(AudioSystemTest, EachSceneKeepsOnlyItsOwnMusicPlaying) {
     const struct {
         const char* scene;
