@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "audio/OpenBackend.h"
 #include "core/EngineConfig.h"
 #include "core/EventWiring.h"
 #include "core/Log.h"
@@ -84,6 +85,10 @@ void Engine::Init(const LaunchOptions& options) {
     startSceneName = options.scene.value_or(sceneManager.startScene);
     RegisterAllComponents(ecs);
     RegisterAllSystems(ecs);
+    if (!IsHeadless()) {
+        ecs.GetSystem<AudioSystem>()->Start(OpenAudioBackend());
+        audioStarted_ = true;
+    }
     ResetEditorCamera(*this);
     CreateCameraEntity();
     SubscribeEventHandlers(ecs);
@@ -304,6 +309,9 @@ void Engine::Shutdown() {
         return;
     }
     shutDown_ = true;
+    if (audioStarted_) {
+        ecs.GetSystem<AudioSystem>()->Shutdown();
+    }
     renderer.Shutdown();
     if (window) {
         window->Destroy();

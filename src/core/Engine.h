@@ -123,6 +123,8 @@ private:
     FrameTimer frameTimer_;
     std::int64_t framesRun_ = 0;
     bool shutDown_ = false;
+    // The sound device is opened for windowed runs only.
+    bool audioStarted_ = false;
 };
 
 // The process-wide owner of the engine. The program entry creates the engine

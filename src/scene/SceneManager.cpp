@@ -17,6 +17,7 @@
 #include "scene/PlainName.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
+#include "systems/AudioSystem.h"
 #include "systems/ParentChildSystem.h"
 
 namespace kelvane {
@@ -111,6 +112,7 @@ void SceneManager::ChangeScene(const std::string& name) {
         return;
     }
     RememberCarriedValues();
+    Audio().StopAllSounds();
     ClearWorld();
     state = Loading;
     if (!KeepsLighting(name)) {
@@ -121,6 +123,11 @@ void SceneManager::ChangeScene(const std::string& name) {
     GetEngine().ecs.GetSystem<ParentChildSystem>()->LinkChildren();
     ReadIndexTables(name);
     state = Loaded;
+    if (name == "NEWDEFEAT2") {
+        Audio().PlaySound("Assets/SFX/PlayerSounds/lose.wav");
+    } else if (name == "NEWNEWVICTORY2") {
+        Audio().PlaySound("Assets/SFX/PlayerSounds/WIN.wav");
+    }
 }
 
 void SceneManager::RememberCarriedValues() {

@@ -1,0 +1,26 @@
+#include "audio/MusicBank.h"
+
+#include <pugixml.hpp>
+
+namespace kelvane {
+
+std::optional<MusicBank> ReadMusicBank(const std::string& path) {
+    pugi::xml_document document;
+    if (!document.load_file(path.c_str())) {
+        return std::nullopt;
+    }
+    const pugi::xml_node events = document.child("Bank").child("Events");
+    if (!events) {
+        return std::nullopt;
+    }
+    MusicBank bank;
+    for (const pugi::xml_node event : events.children()) {
+        const pugi::xml_attribute file = event.attribute("File");
+        if (file) {
+            bank.eventFiles[event.attribute("Path").value()] = file.value();
+        }
+    }
+    return bank;
+}
+
+}  // namespace kelvane
