@@ -14,7 +14,8 @@ constexpr std::size_t kListedChildren = 16;
 // Compares without measuring the stored name first: most names differ from
 // the one asked for in their first letters.
 bool HasName(const char* stored, std::string_view name) {
-    return std::strncmp(stored, name.data(), name.size()) == 0 && stored[name.size()] == '\0';
+    return !name.empty() && stored[0] == name[0] &&
+           std::strncmp(stored, name.data(), name.size()) == 0 && stored[name.size()] == '\0';
 }
 
 }  // namespace
