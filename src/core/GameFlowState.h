@@ -46,4 +46,9 @@ struct GameFlowState {
     bool DialogueTriggerFired = false;
 };
 
+// Every visit of a level starts its dialogues afresh: the opening dialogue is
+// pending again and the page counter starts over. The prompts set by later
+// triggers, the staircase and the tutorial freeze keep their values.
+void ResetDialogueProgress(GameFlowState& flow);
+
 }  // namespace kelvane

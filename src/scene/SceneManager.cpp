@@ -52,6 +52,20 @@ constexpr int kAudioSettingsButtons = 5;
 constexpr int kRestartHealth = 0;
 constexpr float kRestartAdrenaline = 100.0f;
 
+constexpr std::string_view kOpeningDialogueScript = "DialogueBox1";
+
+// Whether some entity of the world runs the script.
+bool HasScript(std::string_view name) {
+    EcsCore& ecs = GetEngine().ecs;
+    for (Entity entity = 0; entity < MAX_ENTITIES; ++entity) {
+        if (ecs.IsAlive(entity) && ecs.HasComponent<ScriptComponent>(entity) &&
+            ecs.GetComponent<ScriptComponent>(entity).ScriptName == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The player's combat record, when the scene has a live player with one.
 PlayerCombatComponent* PlayerCombat() {
     EcsCore& ecs = GetEngine().ecs;
@@ -147,6 +161,7 @@ void SceneManager::ClearWorld() {
     ClearEntitiesAndMaps();
     engine.gameMap.ClearBreakableWalls();
     RecreateSceneFrameBuffer(engine);
+    ResetDialogueProgress(engine.gameFlow);
     if (engine.editorEnabled) {
         ResetEditorCamera(engine);
     }
@@ -199,6 +214,11 @@ void SceneManager::ApplyArrivalRules(const std::string& name) {
     engine.gameMap.LoadMapData(name);
     if (HasPauseMenu(name)) {
         presets.LoadUIPreset("Pause", true);
+    }
+    // The opening prompt holds the player still until its dialogue box has
+    // been read; in a level without that box nothing would ever release it.
+    if (!HasScript(kOpeningDialogueScript)) {
+        engine.gameFlow.TutorialPrompt1 = false;
     }
 }
 

@@ -56,6 +56,28 @@ TEST_F(SceneFlowTest, OnlyTheLastChangeRequestedInAFrameIsCarriedOut) {
     EXPECT_EQ(GetEngine().currentGameScriptIndex, 8u);
 }
 
+TEST_F(SceneFlowTest, EachVisitStartsTheDialoguesAfreshAndOnlyABoxHoldsThePlayer) {
+    GameFlowState& flow = GetEngine().gameFlow;
+    flow.DialogueOpen = true;
+    flow.DialogueStep = 3;
+    flow.TutorialPrompt1 = false;
+    flow.TutorialPrompt2 = true;
+    flow.DialogueTriggerFired = true;
+    flow.StaircaseReady = true;
+    Scenes().ChangeScene("FORESTSTAGE");
+    EXPECT_FALSE(flow.DialogueOpen);
+    EXPECT_EQ(flow.DialogueStep, 0);
+    EXPECT_TRUE(flow.TutorialPrompt1) << "the forest has its opening dialogue box";
+    EXPECT_FALSE(flow.DialogueTriggerFired);
+    EXPECT_TRUE(flow.TutorialPrompt2) << "later prompts keep their values";
+    EXPECT_TRUE(flow.StaircaseReady);
+
+    // No box would ever show the opening prompt here, so it must not hold
+    // the player still.
+    Scenes().ChangeScene("Transition");
+    EXPECT_FALSE(flow.TutorialPrompt1);
+}
+
 TEST_F(SceneFlowTest, HealthAndAdrenalineTravelFromTheCrystalMapToTheLava) {
     Scenes().ChangeScene("NEWCRYSTALMAP4");
     EXPECT_EQ(GetEngine().currentGameScriptIndex, 7u) << "the later script entry wins";

@@ -1,0 +1,47 @@
+# The game as `make run` starts it: the forest, drawn and walkable.
+source "$(dirname "$0")/lib.sh" "$@"
+
+REPO=$(cd "$DATA/../.." && pwd)
+
+# Sixty frames of the forest as configured (1280 by 720). The camera follows
+# the player, so the player's cell is at the centre of the screen, with the
+# sprite standing 34 pixels above it.
+run_virtual --root "$REPO" --frames 60 --fixed-step --screenshot "$SCRATCH/forest.png" \
+    >"$SCRATCH/log" 2>&1 || { cat "$SCRATCH/log"; fail "the forest did not run"; }
+failures=0
+expect_pixel() {  # x y "r g b" what
+    local seen
+    seen=$("$PROBE" "$SCRATCH/forest.png" "$1" "$2") || fail "no readable screenshot"
+    if [ "$seen" != "$3" ]; then
+        echo "($1, $2) is '$seen', not '$3': $4"
+        failures=$((failures + 1))
+    fi
+}
+expect_pixel 650 395 "32 178 162" "the player's tunic, at the centre"
+expect_pixel 640 370 "240 194 154" "the player's face"
+expect_pixel 700 300 "79 125 58" "grass of the starting clearing, up and to the right"
+expect_pixel 900 460 "181 143 88" "the path leading right, two cells below the player"
+expect_pixel 300 600 "62 115 64" "tree canopy of the forest around the clearing"
+[ $failures -eq 0 ] || fail "$failures probes differ"
+
+# A walk along the path to the right, in a smaller window so that frames come
+# quickly: the same data, configured for 640 by 360. The path runs ten cells
+# right of the start (x = -560) to the trees of column 22, whose left side is
+# at x = -224; the player's box is 20 wide, so the trees stop it within a
+# step of x = -234.
+ROOT="$SCRATCH/root"
+mkdir -p "$ROOT/Config" "$ROOT/src"
+for data in Assets Game MapData Scenes; do
+    ln -s "$REPO/$data" "$ROOT/$data"
+done
+ln -s "$REPO/src/Shaders" "$ROOT/src/Shaders"
+cp "$REPO/Config/SoundConfig.xml" "$ROOT/Config/"
+sed 's/Width="[0-9]*" Height="[0-9]*"/Width="640" Height="360"/' \
+    "$REPO/Config/EngineConfig.xml" >"$ROOT/Config/EngineConfig.xml"
+
+drive_game "$(window_title "$ROOT")" "xdotool keydown Right" \
+    --root "$ROOT" --frames 400 --fixed-step --dump-scene "$SCRATCH/walked.xml"
+read -r x y <<<"$(entity_position "$SCRATCH/walked.xml" 1)"
+awk -v x="$x" -v y="$y" 'BEGIN { exit !(x > -238 && x <= -234 && y == -302) }' ||
+    fail "holding Right along the path left the player at $x $y, not against the trees near -234 -302"
+echo "PASS"
