@@ -6,8 +6,12 @@ REPO=$(cd "$DATA/../.." && pwd)
 # Sixty frames of the forest as configured (1280 by 720). The camera follows
 # the player, so the player's cell is at the centre of the screen, with the
 # sprite standing 34 pixels above it.
-run_virtual --root "$REPO" --frames 60 --fixed-step --screenshot "$SCRATCH/forest.png" \
+# The sound goes to a file, where the forest's music must be heard.
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$SCRATCH/sound.raw" \
+    run_virtual --root "$REPO" --frames 60 --fixed-step --screenshot "$SCRATCH/forest.png" \
     >"$SCRATCH/log" 2>&1 || { cat "$SCRATCH/log"; fail "the forest did not run"; }
+[ -s "$SCRATCH/sound.raw" ] && tr -d '\000' <"$SCRATCH/sound.raw" | head -c 1 | grep -q . ||
+    { cat "$SCRATCH/log"; fail "the forest played no music"; }
 failures=0
 expect_pixel() {  # x y "r g b" what
     local seen
