@@ -56,8 +56,11 @@ void SkipEndingCutscene() {
 }
 
 void OpenPauseMenu() {
-    GameFlowState& flow = GetEngine().gameFlow;
-    if (flow.PauseAllowed) {
+    Engine& engine = GetEngine();
+    GameFlowState& flow = engine.gameFlow;
+    // A pause menu with nothing on screen could never be closed again, and
+    // the game would stand still for good.
+    if (flow.PauseAllowed && !engine.uiEntities.empty()) {
         flow.PauseMenuOpen = true;
         flow.PauseButtonStates[1] = kButtonHover;
     }

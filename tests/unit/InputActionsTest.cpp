@@ -130,6 +130,19 @@ TEST_F(InputActionsTest, TheStaircaseLeadsToTheTransition) {
               (std::vector<std::pair<std::string, Entity>>{{"ChangeLevel Transition", 1}}));
 }
 
+TEST_F(InputActionsTest, ThePauseMenuOpensOnlyWithSomethingToShow) {
+    GameFlowState& flow = GetEngine().gameFlow;
+    ASSERT_TRUE(GetEngine().uiEntities.empty());
+    OpenPauseMenu();
+    EXPECT_FALSE(flow.PauseMenuOpen) << "an invisible pause menu would freeze the game";
+
+    GetEngine().uiEntities.push_back(0);
+    OpenPauseMenu();
+    EXPECT_TRUE(flow.PauseMenuOpen);
+    EXPECT_EQ(flow.PauseButtonStates[1], 1);
+    GetEngine().uiEntities.clear();
+}
+
 TEST_F(InputActionsTest, PlayerActionsLeaveAGonePlayerAlone) {
     const Entity gone = Player();
     GetEngine().ecs.DestroyEntity(gone);
