@@ -2,31 +2,23 @@
 source "$(dirname "$0")/lib.sh" "$@"
 
 REPO=$(cd "$DATA/../.." && pwd)
+SHOT="$SCRATCH/forest.png"
 
 # Sixty frames of the forest as configured (1280 by 720). The camera follows
 # the player, so the player's cell is at the centre of the screen, with the
 # sprite standing 34 pixels above it.
 # The sound goes to a file, where the forest's music must be heard.
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$SCRATCH/sound.raw" \
-    run_virtual --root "$REPO" --frames 60 --fixed-step --screenshot "$SCRATCH/forest.png" \
+    run_virtual --root "$REPO" --frames 60 --fixed-step --screenshot "$SHOT" \
     >"$SCRATCH/log" 2>&1 || { cat "$SCRATCH/log"; fail "the forest did not run"; }
 [ -s "$SCRATCH/sound.raw" ] && tr -d '\000' <"$SCRATCH/sound.raw" | head -c 1 | grep -q . ||
     { cat "$SCRATCH/log"; fail "the forest played no music"; }
-failures=0
-expect_pixel() {  # x y "r g b" what
-    local seen
-    seen=$("$PROBE" "$SCRATCH/forest.png" "$1" "$2") || fail "no readable screenshot"
-    if [ "$seen" != "$3" ]; then
-        echo "($1, $2) is '$seen', not '$3': $4"
-        failures=$((failures + 1))
-    fi
-}
-expect_pixel 650 395 "32 178 162" "the player's tunic, at the centre"
-expect_pixel 640 370 "240 194 154" "the player's face"
-expect_pixel 700 300 "79 125 58" "grass of the starting clearing, up and to the right"
-expect_pixel 900 460 "181 143 88" "the path leading right, two cells below the player"
-expect_pixel 300 600 "62 115 64" "tree canopy of the forest around the clearing"
-[ $failures -eq 0 ] || fail "$failures probes differ"
+expect_pixel "$SHOT" 650 395 "32 178 162" "the player's tunic, at the centre"
+expect_pixel "$SHOT" 640 370 "240 194 154" "the player's face"
+expect_pixel "$SHOT" 700 300 "79 125 58" "grass of the starting clearing, up and to the right"
+expect_pixel "$SHOT" 900 460 "181 143 88" "the path leading right, two cells below the player"
+expect_pixel "$SHOT" 300 600 "62 115 64" "tree canopy of the forest around the clearing"
+probes_passed
 
 # A walk along the path to the right, in a smaller window so that frames come
 # quickly: the same data, configured for 640 by 360. The path runs ten cells

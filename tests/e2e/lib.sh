@@ -53,3 +53,19 @@ entity_position() {  # dump entity-number
     sed -n "/<Entity$2>/,/<\/Entity$2>/p" "$1" |
         sed -n 's/.*<Position X="\([^"]*\)" Y="\([^"]*\)".*/\1 \2/p' | head -n 1
 }
+
+# Pixel probes of a screenshot: each mismatch is shown and counted, so that one
+# run reports every probe; probes_passed fails the test if any differed.
+PROBE_FAILURES=0
+expect_pixel() {  # image x y "r g b" what
+    local seen
+    seen=$("$PROBE" "$1" "$2" "$3") || fail "no readable screenshot $1"
+    if [ "$seen" != "$4" ]; then
+        echo "($2, $3) is '$seen', not '$4': $5"
+        PROBE_FAILURES=$((PROBE_FAILURES + 1))
+    fi
+}
+
+probes_passed() {
+    [ "$PROBE_FAILURES" -eq 0 ] || fail "$PROBE_FAILURES probes differ"
+}
