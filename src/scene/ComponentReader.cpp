@@ -20,15 +20,15 @@ public:
     TextDeserializer& Reader() { return reader_; }
     Bookmark Here() const { return reader_.Mark(); }
 
-    bool TryEnter(Bookmark from, const std::string& name) {
+    bool TryEnter(Bookmark from, std::string_view name) {
         reader_.Return(from);
         return reader_.TryEnterChild(name);
     }
-    bool TryEnterIndexed(Bookmark from, const std::string& name, std::uint64_t index) {
+    bool TryEnterIndexed(Bookmark from, std::string_view name, std::uint64_t index) {
         reader_.Return(from);
         return reader_.TryEnterIndexedChild(name, index);
     }
-    void Enter(Bookmark from, const std::string& name) {
+    void Enter(Bookmark from, std::string_view name) {
         reader_.Return(from);
         reader_.EnterChild(name);
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
+#include <string_view>
 
 namespace kelvane {
 
@@ -19,11 +20,11 @@ public:
     virtual void LoadFile(const std::string& path) = 0;
 
     // Enters name followed by the decimal index, e.g. ("Entity", 3) -> "Entity3".
-    virtual void EnterIndexedChild(const std::string& name, std::uint64_t index) = 0;
-    virtual void EnterChild(const std::string& name) = 0;
+    virtual void EnterIndexedChild(std::string_view name, std::uint64_t index) = 0;
+    virtual void EnterChild(std::string_view name) = 0;
     // Enter the child when it exists; otherwise return false and stay.
-    virtual bool TryEnterIndexedChild(const std::string& name, std::uint64_t index) = 0;
-    virtual bool TryEnterChild(const std::string& name) = 0;
+    virtual bool TryEnterIndexedChild(std::string_view name, std::uint64_t index) = 0;
+    virtual bool TryEnterChild(std::string_view name) = 0;
     // Child nodes other than comments; text content counts as one.
     virtual std::size_t CountChildren() = 0;
 

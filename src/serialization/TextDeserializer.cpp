@@ -49,8 +49,8 @@ std::string_view TakeWord(std::string_view& text) {
     return word;
 }
 
-std::string IndexedName(const std::string& name, std::uint64_t index) {
-    return name + std::to_string(index);
+std::string IndexedName(std::string_view name, std::uint64_t index) {
+    return std::string(name) + std::to_string(index);
 }
 
 }  // namespace
@@ -96,23 +96,24 @@ void TextDeserializer::ReportLoadFailure(const pugi::xml_parse_result& result) c
     FatalAssert("Line 39 in TextDeserializer, Trying to load a non-existent file.");
 }
 
-void TextDeserializer::EnterIndexedChild(const std::string& name, std::uint64_t index) {
+void TextDeserializer::EnterIndexedChild(std::string_view name, std::uint64_t index) {
     EnterChild(IndexedName(name, index));
 }
 
-void TextDeserializer::EnterChild(const std::string& name) {
+void TextDeserializer::EnterChild(std::string_view name) {
     const pugi::xml_node child = children_.Find(current_, name);
     if (!child) {
-        throw TextParseException("Missing element '" + name + "' in " + Locate(current_));
+        throw TextParseException("Missing element '" + std::string(name) + "' in " +
+                                 Locate(current_));
     }
     current_ = child;
 }
 
-bool TextDeserializer::TryEnterIndexedChild(const std::string& name, std::uint64_t index) {
+bool TextDeserializer::TryEnterIndexedChild(std::string_view name, std::uint64_t index) {
     return TryEnterChild(IndexedName(name, index));
 }
 
-bool TextDeserializer::TryEnterChild(const std::string& name) {
+bool TextDeserializer::TryEnterChild(std::string_view name) {
     const pugi::xml_node child = children_.Find(current_, name);
     if (child) {
         current_ = child;

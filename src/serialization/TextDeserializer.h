@@ -29,10 +29,10 @@ public:
     // Loads an optional file: returns whether it loaded, and reports nothing.
     bool LoadIfPresent(const std::string& path);
 
-    void EnterIndexedChild(const std::string& name, std::uint64_t index) override;
-    void EnterChild(const std::string& name) override;
-    bool TryEnterIndexedChild(const std::string& name, std::uint64_t index) override;
-    bool TryEnterChild(const std::string& name) override;
+    void EnterIndexedChild(std::string_view name, std::uint64_t index) override;
+    void EnterChild(std::string_view name) override;
+    bool TryEnterIndexedChild(std::string_view name, std::uint64_t index) override;
+    bool TryEnterChild(std::string_view name) override;
     std::size_t CountChildren() override;
 
     void ReadVec2(const char* attribute, glm::vec2& out) override;
