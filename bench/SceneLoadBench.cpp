@@ -2,6 +2,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
@@ -113,6 +115,42 @@ void BM_ParseSceneOnly(benchmark::State& state) {
     ReportPerThousand(state);
 }
 BENCHMARK(BM_ParseSceneOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The least any loader does: parse, then visit every element once and convert
+// every number in its attributes, with no look-ups by name and no entities.
+float ConvertNumbers(const char* text) {
+    float sum = 0.0f;
+    const char* end = text + std::strlen(text);
+    while (text < end) {
+        float value = 0.0f;
+        const auto [next, error] = std::from_chars(text, end, value);
+        sum += error == std::errc() ? value : 0.0f;
+        text = error == std::errc() ? next + 1 : end;
+    }
+    return sum;
+}
+
+float VisitValues(pugi::xml_node node) {
+    float sum = 0.0f;
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        sum += ConvertNumbers(attribute.value());
+    }
+    for (pugi::xml_node child : node.children()) {
+        sum += VisitValues(child);
+    }
+    return sum;
+}
+
+void BM_ParseAndVisitEveryValue(benchmark::State& state) {
+    const std::string path = SceneBench::Instance().SceneFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        pugi::xml_document document;
+        document.load_file(path.c_str());
+        benchmark::DoNotOptimize(VisitValues(document));
+    }
+    ReportPerThousand(state);
+}
+BENCHMARK(BM_ParseAndVisitEveryValue)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadScene(benchmark::State& state) {
     const int entities = static_cast<int>(state.range(0));
