@@ -15,7 +15,7 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$SCRATCH/sound.raw" \
     { cat "$SCRATCH/log"; fail "the forest played no music"; }
 expect_pixel "$SHOT" 650 395 "32 178 162" "the player's tunic, at the centre"
 expect_pixel "$SHOT" 640 370 "240 194 154" "the player's face"
-expect_pixel "$SHOT" 700 300 "79 125 58" "grass of the starting clearing, up and to the right"
+expect_pixel "$SHOT" 760 320 "79 125 58" "grass of the starting clearing, up and to the right"
 expect_pixel "$SHOT" 900 460 "181 143 88" "the path leading right, two cells below the player"
 expect_pixel "$SHOT" 300 600 "62 115 64" "tree canopy of the forest around the clearing"
 probes_passed
