@@ -4,17 +4,23 @@
 source "$(dirname "$0")/lib.sh" "$@"
 
 ROOT="$DATA/walk"
-FRAMES=3000
+FRAMES=8000
 # The keys wait a little so that the first frame, whose actions a replay
-# cannot repeat, is a still one.
-drive_game "$(window_title "$ROOT")" \
-    "sleep 0.5; xdotool keydown Right; sleep 0.4; xdotool keyup Right keydown Down; sleep 0.3; xdotool keyup Down" \
-    --root "$ROOT" --frames "$FRAMES" --fixed-step --seed 7 \
-    --record "$SCRATCH/walk.xml" --dump-scene "$SCRATCH/played.xml"
+# cannot repeat, is a still one. On a busy machine the first frame may come
+# later still, or the last one before the keys are done; such a walk is
+# played again.
+for attempt in 1 2 3; do
+    drive_game "$(window_title "$ROOT")" \
+        "sleep 0.5; xdotool keydown Right; sleep 0.4; xdotool keyup Right keydown Down; sleep 0.3; xdotool keyup Down" \
+        --root "$ROOT" --frames "$FRAMES" --fixed-step --seed 7 \
+        --record "$SCRATCH/walk.xml" --dump-scene "$SCRATCH/played.xml"
+    grep -q '<Frame1 Time="0.000" Action="PlayerResetMovement"' "$SCRATCH/walk.xml" &&
+        grep -q 'Action="PlayerMoveDown"' "$SCRATCH/walk.xml" && break
+done
 expect_contains "$SCRATCH/walk.xml" 'Action="PlayerMoveRight"'
 expect_contains "$SCRATCH/walk.xml" 'Action="PlayerMoveDown"'
 grep -q '<Frame1 Time="0.000" Action="PlayerResetMovement"' "$SCRATCH/walk.xml" ||
-    fail "the walk began in the first frame, which a replay cannot repeat"
+    fail "in three tries the walk always began in the first frame, which a replay cannot repeat"
 
 "$KELVANE" --headless --root "$ROOT" --frames "$FRAMES" --fixed-step --seed 7 \
     --playback "$SCRATCH/walk.xml" --dump-scene "$SCRATCH/d1.xml" >"$SCRATCH/log" 2>&1 ||

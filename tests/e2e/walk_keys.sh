@@ -43,8 +43,15 @@ awk -v x="$x" -v y="$y" -v s="$step" 'BEGIN { exit !(x >= -134 && x < -134 + s &
 # A dash while walking right carries the player farther than the walk alone
 # would in the same number of frames; the dash frame itself is recorded as
 # the dash, so it counts as one more walking frame.
-walk dash 1500 "xdotool keydown Right; sleep 0.2; xdotool keydown Shift_L"
+# On a busy machine the game may take both keys in its first frame, before
+# the player moves, and dash on the spot; such a run is played again.
+for attempt in 1 2 3; do
+    walk dash 4000 "xdotool keydown Right; sleep 0.5; xdotool keydown Shift_L"
+    grep -B1 'Action="PlayerDash"' "$SCRATCH/dashrec.xml" | grep -q 'Action="PlayerMoveRight"' && break
+done
 [ "$(frames_with dash PlayerDash)" = 1 ] || fail "Left Shift did not dash once"
+grep -B1 'Action="PlayerDash"' "$SCRATCH/dashrec.xml" | grep -q 'Action="PlayerMoveRight"' ||
+    fail "in three tries the game never saw Left Shift after the player had started walking"
 walked=$(awk -v n="$(frames_with dash PlayerMoveRight)" -v s="$step" 'BEGIN { print (n + 1) * s }')
 awk -v x="$x" -v w="$walked" 'BEGIN { exit !(x > w + 32) }' ||
     fail "the dash left the player at $x, no farther than walking alone ($walked)"
