@@ -19,6 +19,7 @@
 #include "serialization/TextSerializer.h"
 #include "systems/AudioSystem.h"
 #include "systems/ParentChildSystem.h"
+#include "systems/ScriptSystem.h"
 
 namespace kelvane {
 namespace {
@@ -57,13 +58,10 @@ constexpr std::string_view kOpeningDialogueScript = "DialogueBox1";
 // Whether some entity of the world runs the script.
 bool HasScript(std::string_view name) {
     EcsCore& ecs = GetEngine().ecs;
-    for (Entity entity = 0; entity < MAX_ENTITIES; ++entity) {
-        if (ecs.IsAlive(entity) && ecs.HasComponent<ScriptComponent>(entity) &&
-            ecs.GetComponent<ScriptComponent>(entity).ScriptName == name) {
-            return true;
-        }
-    }
-    return false;
+    const EntitySet& scripted = ecs.GetSystem<ScriptSystem>()->entities;
+    return std::any_of(scripted.begin(), scripted.end(), [&](Entity entity) {
+        return ecs.GetComponent<ScriptComponent>(entity).ScriptName == name;
+    });
 }
 
 // The player's combat record, when the scene has a live player with one.

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,8 +49,8 @@ TEST(TimeKeyTest, RoundsToWholeMillisecondsAsThreeDecimalTextReadsBack) {
                 {0.5175f, 0.518f}, {1.0f, 1.0f},    {59.9999f, 60.0f}};
     for (const auto& row : rows) {
         EXPECT_EQ(TimeKey(row.seconds), row.key) << row.seconds;
-        EXPECT_EQ(TimeKey(row.seconds), std::stof(std::to_string(row.key).substr(0, 6)))
-            << row.seconds;
+        const float key = TimeKey(row.seconds);
+        EXPECT_EQ(key, std::stof(fmt::format("{:.3f}", key))) << row.seconds;
     }
 }
 
