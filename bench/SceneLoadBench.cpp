@@ -1,17 +1,14 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <pugixml.hpp>
 
+#include "BenchEngine.h"
 #include "core/Engine.h"
 #include "ecs/components/Components.h"
-#include "events/EventBus.h"
-#include "platform/FileSystem.h"
 #include "scene/EntityLoader.h"
 #include "scene/EntityWriter.h"
 #include "serialization/TextDeserializer.h"
@@ -22,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A headless engine in a scratch data root, with generated scene files of
+// Generated scene files in the benchmark engine's scratch root, of
 // level-like entities: a type, a transform, a sprite and, for every other
 // entity, a collider.
 class SceneBench {
@@ -33,7 +30,8 @@ public:
     }
 
     std::string SceneFile(int entities) {
-        const fs::path path = root_ / "Scenes" / ("Bench" + std::to_string(entities) + ".xml");
+        const fs::path path =
+            BenchRoot() / "Scenes" / ("Bench" + std::to_string(entities) + ".xml");
         if (!fs::exists(path)) {
             Write(entities, path);
         }
@@ -41,34 +39,12 @@ public:
     }
 
 private:
-    SceneBench()
-        : root_(fs::temp_directory_path() / ("kelvane-scene-bench-" + std::to_string(::getpid()))) {
+    SceneBench() {
+        BenchEngine();
         // Keep freed memory so that repeated loads measure the loader, not
         // the kernel faulting pages in again.
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
         mallopt(M_TRIM_THRESHOLD, 1 << 30);
-        fs::create_directories(root_ / "Config");
-        fs::create_directories(root_ / "Game");
-        fs::create_directories(root_ / "Scenes");
-        std::ofstream(root_ / "Config/EngineConfig.xml")
-            << "<EngineConfig><Window Name=\"Bench\" Width=\"640\" Height=\"360\"/>"
-               "<EditorState Bool=\"false\"/><VSYNC Bool=\"false\"/><Fullscreen Bool=\"false\"/>"
-               "</EngineConfig>";
-        std::ofstream(root_ / "Game/GameScript.xml")
-            << "<GameScript><CurrentScene Name=\"None\"/><ScriptCount Value=\"0\"/><Scripts/>"
-               "</GameScript>";
-        platform::ChangeWorkingDirectory(root_);
-        ResetAllEventTables();
-        EngineInstance() = std::make_unique<Engine>();
-        LaunchOptions options;
-        options.headless = true;
-        options.frames = 0;
-        GetEngine().Init(options);
-    }
-
-    ~SceneBench() {
-        EngineInstance().reset();
-        fs::remove_all(root_);
     }
 
     static void Write(int entities, const fs::path& path) {
@@ -96,8 +72,6 @@ private:
         writer.Save(path.string());
         ecs.DestroyAllEntities();
     }
-
-    fs::path root_;
 };
 
 void ReportPerThousand(benchmark::State& state) {

@@ -1,18 +1,14 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <numeric>
 #include <random>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "core/Engine.h"
 #include "ecs/components/Components.h"
-#include "events/EventBus.h"
-#include "platform/FileSystem.h"
 #include "systems/AnimationSystem.h"
 #include "systems/CollisionSystem.h"
 #include "systems/PhysicsSystem.h"
@@ -25,34 +21,6 @@ constexpr float kCellSize = 32.0f;
 constexpr int kWalls = 5000;
 constexpr int kMovingBodies = 2000;
 constexpr Entity kAnimatedEntities = MAX_ENTITIES;
-
-// One headless engine for the whole run, started in a folder of its own
-// that holds just the configuration and game script it reads.
-Engine& HeadlessEngine() {
-    static const bool started = [] {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() /
-            ("kelvane-simulation-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder / "Config");
-        std::filesystem::create_directories(folder / "Game");
-        std::ofstream(folder / "Config" / "EngineConfig.xml")
-            << R"(<EngineConfig><Window Name="bench" Width="640" Height="360"/>)"
-            << R"(<EditorState Bool="false"/><VSYNC Bool="false"/><Fullscreen Bool="false"/>)"
-            << "</EngineConfig>";
-        std::ofstream(folder / "Game" / "GameScript.xml")
-            << R"(<GameScript><CurrentScene Name="Bench"/><ScriptCount Value="0"/>)"
-            << "<Scripts/></GameScript>";
-        platform::ChangeWorkingDirectory(folder);
-        ResetAllEventTables();
-        EngineInstance() = std::make_unique<Engine>();
-        LaunchOptions options;
-        options.headless = true;
-        GetEngine().Init(options);
-        return true;
-    }();
-    (void)started;
-    return GetEngine();
-}
 
 void ClearWorld(Engine& engine) {
     engine.ecs.DestroyAllEntities();
@@ -113,7 +81,7 @@ void ReportPerMovingBody(benchmark::State& state) {
 
 // One fixed step of physics and collision, with the partition's merge.
 void SimulationStep(benchmark::State& state, bool partitioned) {
-    Engine& engine = HeadlessEngine();
+    Engine& engine = BenchEngine();
     BuildLevel(engine, partitioned);
     const auto physics = engine.ecs.GetSystem<PhysicsSystem>();
     const auto collision = engine.ecs.GetSystem<CollisionSystem>();
@@ -139,7 +107,7 @@ void BM_SimulationStep_AllPairs(benchmark::State& state) {
 BENCHMARK(BM_SimulationStep_AllPairs)->Unit(benchmark::kMillisecond);
 
 void BM_AnimationStep(benchmark::State& state) {
-    Engine& engine = HeadlessEngine();
+    Engine& engine = BenchEngine();
     ClearWorld(engine);
     auto& animations = *engine.ecs.GetSystem<AnimationSystem>();
     AnimationClip walk{EntityType::Enemy, "BenchWalk", "Assets\\Textures\\bench.png", {}};
