@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "SpriteField.h"
-#include "core/Log.h"
+#include "base/Log.h"
 #include "ecs/RegisterComponents.h"
 #include "graphics/DrawLists.h"
 #include "graphics/NullDevice.h"

@@ -9,10 +9,10 @@
 #include "BenchEngine.h"
 #include "core/Engine.h"
 #include "ecs/components/Components.h"
-#include "scene/EntityLoader.h"
-#include "scene/EntityWriter.h"
+#include "format/EntityWriter.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
+#include "world/EntityLoader.h"
 
 namespace kelvane {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "core/CommandLine.h"
 #include "core/Engine.h"
-#include "core/Log.h"
 #include "platform/FileSystem.h"
 
 using namespace kelvane;

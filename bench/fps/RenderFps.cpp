@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "../SpriteField.h"
+#include "base/Log.h"
 #include "core/Engine.h"
-#include "core/Log.h"
 #include "graphics/Screenshot.h"
 #include "platform/Clock.h"
 #include "systems/RenderSystem.h"

@@ -2,7 +2,7 @@
 
 #include "audio/NullBackend.h"
 #include "audio/SdlMixerBackend.h"
-#include "core/Log.h"
+#include "base/Log.h"
 
 namespace kelvane {
 

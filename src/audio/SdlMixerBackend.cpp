@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "core/Log.h"
+#include "base/Log.h"
 
 namespace kelvane {
 namespace {

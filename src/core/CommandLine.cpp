@@ -3,7 +3,7 @@
 #include <charconv>
 #include <filesystem>
 
-#include "scene/PlainName.h"
+#include "format/PlainName.h"
 
 namespace kelvane {
 namespace {

@@ -6,12 +6,14 @@
 #include <algorithm>
 
 #include "audio/OpenBackend.h"
+#include "base/Log.h"
 #include "core/EngineConfig.h"
 #include "core/EventWiring.h"
-#include "core/Log.h"
 #include "core/Profiler.h"
 #include "ecs/RegisterComponents.h"
 #include "events/EventBus.h"
+#include "format/EntityWriter.h"
+#include "format/PlainName.h"
 #include "graphics/CameraControl.h"
 #include "graphics/GlDevice.h"
 #include "graphics/NullDevice.h"
@@ -19,9 +21,6 @@
 #include "platform/Clock.h"
 #include "platform/WindowKeySource.h"
 #include "platform/WindowSystem.h"
-#include "scene/EntityFactory.h"
-#include "scene/EntityWriter.h"
-#include "scene/PlainName.h"
 #include "serialization/TextSerializer.h"
 #include "systems/AISystem.h"
 #include "systems/AnimationSystem.h"
@@ -36,6 +35,7 @@
 #include "systems/RegisterSystems.h"
 #include "systems/RenderSystem.h"
 #include "systems/ScriptSystem.h"
+#include "world/EntityFactory.h"
 
 namespace kelvane {
 namespace {

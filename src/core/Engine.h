@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Random.h"
 #include "core/CommandLine.h"
 #include "core/FrameClock.h"
 #include "core/GameFlowState.h"
-#include "core/Random.h"
 #include "core/Window.h"
 #include "ecs/EcsCore.h"
 #include "graphics/EditorCamera.h"
@@ -22,9 +22,9 @@
 #include "input/RegisterActions.h"
 #include "scene/SceneManager.h"
 #include "scene/UIPresetManager.h"
-#include "systems/CollisionPartition.h"
-#include "systems/GameMap.h"
-#include "systems/TileGrid.h"
+#include "world/CollisionPartition.h"
+#include "world/GameMap.h"
+#include "world/TileGrid.h"
 
 namespace kelvane {
 

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "core/Log.h"
+#include "base/Log.h"
 #include "platform/WindowSystem.h"
 
 namespace kelvane {

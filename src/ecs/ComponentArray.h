@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Assert.h"
+#include "base/Assert.h"
 #include "ecs/IComponentArray.h"
 
 namespace kelvane {

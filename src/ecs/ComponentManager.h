@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Assert.h"
+#include "base/Assert.h"
 #include "ecs/ComponentArray.h"
 #include "ecs/Entity.h"
 #include "ecs/IComponentArray.h"

@@ -1,6 +1,6 @@
 #include "ecs/EntityManager.h"
 
-#include "core/Assert.h"
+#include "base/Assert.h"
 
 namespace kelvane {
 

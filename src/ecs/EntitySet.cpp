@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "core/Assert.h"
+#include "base/Assert.h"
 
 namespace kelvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Assert.h"
+#include "base/Assert.h"
 #include "ecs/Entity.h"
 #include "ecs/System.h"
 

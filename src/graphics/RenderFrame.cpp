@@ -4,7 +4,7 @@
 #include "ecs/components/TransformComponent.h"
 #include "graphics/DrawLists.h"
 #include "graphics/Renderer.h"
-#include "systems/TileGrid.h"
+#include "world/TileGrid.h"
 
 namespace kelvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/Log.h"
+#include "base/Log.h"
 #include "ecs/EcsCore.h"
 #include "ecs/components/PointLightComponent.h"
 #include "ecs/components/RenderComponent.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Log.h"
+#include "base/Log.h"
 
 namespace kelvane {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/Log.h"
+#include "base/Log.h"
 
 namespace kelvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/Log.h"
+#include "base/Log.h"
 #include "graphics/ImageFile.h"
 #include "platform/FileSystem.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/Log.h"
+#include "base/Log.h"
 #include "input/InputAction.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"

@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "core/Engine.h"
-#include "core/Log.h"
 #include "ecs/components/Components.h"
 #include "events/EventBus.h"
 #include "events/Events.h"
+#include "format/EntityWriter.h"
+#include "format/GameScript.h"
+#include "format/PlainName.h"
 #include "graphics/CameraControl.h"
 #include "graphics/SceneChange.h"
 #include "platform/FileSystem.h"
-#include "scene/EntityFactory.h"
-#include "scene/EntityLoader.h"
-#include "scene/EntityWriter.h"
-#include "scene/GameScript.h"
-#include "scene/PlainName.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
 #include "systems/AudioSystem.h"
 #include "systems/ParentChildSystem.h"
 #include "systems/ScriptSystem.h"
+#include "world/EntityFactory.h"
+#include "world/EntityLoader.h"
 
 namespace kelvane {
 namespace {

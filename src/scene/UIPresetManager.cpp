@@ -2,16 +2,16 @@
 
 #include <array>
 
+#include "base/Log.h"
 #include "core/Engine.h"
-#include "core/Log.h"
+#include "ecs/ComponentLookup.h"
 #include "ecs/components/RenderComponent.h"
+#include "format/EntityWriter.h"
+#include "format/PlainName.h"
 #include "graphics/UVGrid.h"
-#include "scene/EntityLoader.h"
-#include "scene/EntityWriter.h"
-#include "scene/PlainName.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
-#include "systems/ComponentLookup.h"
+#include "world/EntityLoader.h"
 
 namespace kelvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/Assert.h"
+#include "base/Assert.h"
 #include "serialization/TextParseException.h"
 
 namespace kelvane {

@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "core/Assert.h"
-#include "core/Log.h"
+#include "base/Assert.h"
+#include "base/Log.h"
 #include "platform/AtomicFile.h"
 
 namespace kelvane {

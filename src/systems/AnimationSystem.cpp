@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "ecs/ComponentLookup.h"
 #include "ecs/components/AnimationComponent.h"
 #include "ecs/components/RenderComponent.h"
 #include "ecs/components/TextureComponent.h"
-#include "systems/ComponentLookup.h"
-#include "systems/EntityDestruction.h"
+#include "world/EntityDestruction.h"
 
 namespace kelvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ecs/System.h"
 #include "events/Events.h"
-#include "systems/AnimationLibrary.h"
+#include "world/AnimationLibrary.h"
 
 namespace kelvane {
 

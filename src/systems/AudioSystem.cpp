@@ -4,8 +4,8 @@
 
 #include "audio/SceneMusic.h"
 #include "audio/SoundConfig.h"
+#include "base/Log.h"
 #include "core/Engine.h"
-#include "core/Log.h"
 
 namespace kelvane {
 

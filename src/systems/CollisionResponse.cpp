@@ -5,7 +5,7 @@
 
 #include "ecs/components/ColliderComponent.h"
 #include "ecs/components/TransformComponent.h"
-#include "systems/BoundingBoxOps.h"
+#include "world/BoundingBoxOps.h"
 
 namespace kelvane {
 namespace {

@@ -1,14 +1,14 @@
 #include "systems/CollisionSystem.h"
 
+#include "ecs/ComponentLookup.h"
 #include "ecs/components/ColliderComponent.h"
 #include "ecs/components/EnemyCombatComponent.h"
 #include "ecs/components/PlayerCombatComponent.h"
 #include "ecs/components/RigidBodyComponent.h"
 #include "ecs/components/TransformComponent.h"
 #include "events/EventBus.h"
-#include "systems/BoundingBoxOps.h"
 #include "systems/CollisionResponse.h"
-#include "systems/ComponentLookup.h"
+#include "world/BoundingBoxOps.h"
 
 namespace kelvane {
 namespace {

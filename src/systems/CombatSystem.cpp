@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "ecs/ComponentLookup.h"
 #include "ecs/components/PlayerCombatComponent.h"
-#include "systems/ComponentLookup.h"
 #include "systems/Dash.h"
 
 namespace kelvane {

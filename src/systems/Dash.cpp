@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "ecs/ComponentLookup.h"
 #include "ecs/components/PlayerCombatComponent.h"
 #include "ecs/components/RigidBodyComponent.h"
 #include "events/EventBus.h"
 #include "events/Events.h"
-#include "systems/ComponentLookup.h"
-#include "systems/EntityDirection.h"
+#include "world/EntityDirection.h"
 
 namespace kelvane {
 

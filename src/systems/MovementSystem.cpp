@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "ecs/ComponentLookup.h"
 #include "ecs/components/AnimationComponent.h"
 #include "ecs/components/EntityComponent.h"
 #include "ecs/components/MovementComponent.h"
 #include "ecs/components/PlayerCombatComponent.h"
 #include "ecs/components/RigidBodyComponent.h"
 #include "events/EventBus.h"
-#include "systems/ComponentLookup.h"
-#include "systems/EntityDirection.h"
+#include "world/EntityDirection.h"
 
 namespace kelvane {
 namespace {

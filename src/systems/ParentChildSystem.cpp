@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "ecs/ComponentLookup.h"
 #include "ecs/components/ParentChildComponent.h"
 #include "ecs/components/TransformComponent.h"
-#include "systems/ComponentLookup.h"
-#include "systems/EntityDestruction.h"
+#include "world/EntityDestruction.h"
 
 namespace kelvane {
 

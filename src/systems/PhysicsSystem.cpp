@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "ecs/ComponentLookup.h"
 #include "ecs/components/RigidBodyComponent.h"
 #include "ecs/components/TransformComponent.h"
-#include "systems/ComponentLookup.h"
 
 namespace kelvane {
 namespace {

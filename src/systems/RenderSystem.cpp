@@ -1,11 +1,11 @@
 #include "systems/RenderSystem.h"
 
+#include "ecs/ComponentLookup.h"
 #include "ecs/components/RenderComponent.h"
 #include "ecs/components/TextureComponent.h"
 #include "ecs/components/TransformComponent.h"
 #include "graphics/CameraControl.h"
 #include "graphics/RenderFrame.h"
-#include "systems/ComponentLookup.h"
 
 namespace kelvane {
 namespace {

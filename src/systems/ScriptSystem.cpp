@@ -1,7 +1,7 @@
 #include "systems/ScriptSystem.h"
 
+#include "ecs/ComponentLookup.h"
 #include "ecs/components/ScriptComponent.h"
-#include "systems/ComponentLookup.h"
 
 namespace kelvane {
 

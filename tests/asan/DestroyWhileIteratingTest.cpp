@@ -5,10 +5,10 @@
 #include <set>
 
 #include "SimulationFixture.h"
-#include "scene/EntityFactory.h"
 #include "systems/AnimationSystem.h"
 #include "systems/CollisionSystem.h"
 #include "systems/ParentChildSystem.h"
+#include "world/EntityFactory.h"
 
 namespace kelvane::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "ScratchDir.h"
 #include "SimulationFixture.h"
 #include "serialization/TextParseException.h"
-#include "systems/AnimationFile.h"
 #include "systems/AnimationSystem.h"
+#include "world/AnimationFile.h"
 
 namespace kelvane::test {
 namespace {

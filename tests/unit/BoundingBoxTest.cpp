@@ -4,8 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "systems/BoundingBoxOps.h"
-#include "systems/VectorMath.h"
+#include "base/VectorMath.h"
+#include "world/BoundingBoxOps.h"
 
 namespace kelvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "SimulationFixture.h"
-#include "scene/EntityFactory.h"
-#include "systems/CollisionPartition.h"
-#include "systems/MapPartition.h"
+#include "world/CollisionPartition.h"
+#include "world/EntityFactory.h"
+#include "world/MapPartition.h"
 
 namespace kelvane::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "SimulationFixture.h"
+#include "base/VectorMath.h"
 #include "systems/CollisionSystem.h"
-#include "systems/VectorMath.h"
 
 namespace kelvane::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "HeadlessEngineTest.h"
 #include "ecs/components/Components.h"
-#include "scene/EntityFactory.h"
-#include "systems/GridGeometry.h"
+#include "world/EntityFactory.h"
+#include "world/GridGeometry.h"
 
 namespace kelvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "SimulationFixture.h"
-#include "scene/EntityFactory.h"
 #include "systems/ParentChildSystem.h"
+#include "world/EntityFactory.h"
 
 namespace kelvane::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "RecordingDevice.h"
 #include "TestScene.h"
 #include "graphics/RenderFrame.h"
-#include "systems/TileGrid.h"
+#include "world/TileGrid.h"
 
 namespace kelvane {
 namespace {

@@ -3,7 +3,7 @@
 #include "HeadlessEngineTest.h"
 #include "ecs/components/Components.h"
 #include "events/Events.h"
-#include "scene/EntityFactory.h"
+#include "world/EntityFactory.h"
 
 namespace kelvane {
 namespace {

@@ -5,13 +5,13 @@
 
 #include "HeadlessEngineTest.h"
 #include "ecs/components/Components.h"
-#include "scene/EntityFactory.h"
-#include "scene/EntityLoader.h"
-#include "scene/EntityWriter.h"
-#include "scene/PlainName.h"
+#include "format/EntityWriter.h"
+#include "format/PlainName.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
 #include "serialization/TextSerializer.h"
+#include "world/EntityFactory.h"
+#include "world/EntityLoader.h"
 
 namespace kelvane {
 namespace {

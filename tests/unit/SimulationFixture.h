@@ -12,7 +12,7 @@
 #include "events/EventBus.h"
 #include "events/Events.h"
 #include "platform/FileSystem.h"
-#include "systems/BoundingBoxOps.h"
+#include "world/BoundingBoxOps.h"
 
 namespace kelvane::test {
 

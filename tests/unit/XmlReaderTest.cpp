@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ScratchDir.h"
-#include "core/Assert.h"
+#include "base/Assert.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
 

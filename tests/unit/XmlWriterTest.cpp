@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ScratchDir.h"
-#include "core/Assert.h"
+#include "base/Assert.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
 

@@ -1,17 +1,17 @@
-#include "systems/TileGrid.h"
+#include "world/TileGrid.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "base/Log.h"
 #include "core/Engine.h"
-#include "core/Log.h"
 #include "ecs/components/Components.h"
-#include "scene/EntityFactory.h"
-#include "scene/EntityLoader.h"
-#include "scene/EntityWriter.h"
-#include "scene/PlainName.h"
+#include "format/EntityWriter.h"
+#include "format/PlainName.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
+#include "world/EntityFactory.h"
+#include "world/EntityLoader.h"
 
 namespace kelvane {
 namespace {

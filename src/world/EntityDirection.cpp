@@ -1,4 +1,4 @@
-#include "systems/EntityDirection.h"
+#include "world/EntityDirection.h"
 
 #include "ecs/components/Enums.h"
 

@@ -1,4 +1,4 @@
-#include "systems/BoundingBoxOps.h"
+#include "world/BoundingBoxOps.h"
 
 #include <cmath>
 #include <numbers>

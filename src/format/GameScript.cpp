@@ -1,4 +1,4 @@
-#include "scene/GameScript.h"
+#include "format/GameScript.h"
 
 #include "serialization/TextDeserializer.h"
 

@@ -1,6 +1,6 @@
-#include "systems/AnimationLibrary.h"
+#include "world/AnimationLibrary.h"
 
-#include "core/Log.h"
+#include "base/Log.h"
 #include "platform/FileSystem.h"
 
 namespace kelvane {

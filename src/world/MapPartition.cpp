@@ -1,10 +1,10 @@
-#include "systems/MapPartition.h"
+#include "world/MapPartition.h"
 
+#include "ecs/ComponentLookup.h"
 #include "ecs/components/ColliderComponent.h"
 #include "ecs/components/TransformComponent.h"
-#include "systems/BoundingBoxOps.h"
-#include "systems/ComponentLookup.h"
-#include "systems/GameMap.h"
+#include "world/BoundingBoxOps.h"
+#include "world/GameMap.h"
 
 namespace kelvane {
 namespace {

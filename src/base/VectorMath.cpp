@@ -1,4 +1,4 @@
-#include "systems/VectorMath.h"
+#include "base/VectorMath.h"
 
 #include <glm/geometric.hpp>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "scene/ComponentReader.h"
+#include "format/ComponentReader.h"
 
-#include "core/Log.h"
+#include "base/Log.h"
 #include "ecs/EcsCore.h"
 #include "ecs/components/Components.h"
 #include "serialization/TextParseException.h"

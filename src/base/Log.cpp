@@ -1,4 +1,4 @@
-#include "core/Log.h"
+#include "base/Log.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 

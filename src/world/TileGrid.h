@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ecs/Entity.h"
-#include "systems/GridGeometry.h"
+#include "world/GridGeometry.h"
 
 namespace kelvane {
 

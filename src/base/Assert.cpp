@@ -1,8 +1,8 @@
-#include "core/Assert.h"
+#include "base/Assert.h"
 
 #include <cstdlib>
 
-#include "core/Log.h"
+#include "base/Log.h"
 #include "platform/Debugger.h"
 
 namespace kelvane {

@@ -1,8 +1,8 @@
-#include "scene/EntityLoader.h"
+#include "world/EntityLoader.h"
 
 #include "core/Engine.h"
 #include "ecs/components/Enums.h"
-#include "scene/ComponentReader.h"
+#include "format/ComponentReader.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
 

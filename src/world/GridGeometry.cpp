@@ -1,4 +1,4 @@
-#include "systems/GridGeometry.h"
+#include "world/GridGeometry.h"
 
 namespace kelvane {
 namespace {

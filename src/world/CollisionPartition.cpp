@@ -1,12 +1,12 @@
-#include "systems/CollisionPartition.h"
+#include "world/CollisionPartition.h"
 
 #include <algorithm>
 #include <optional>
 
+#include "ecs/ComponentLookup.h"
 #include "ecs/components/ColliderComponent.h"
 #include "ecs/components/TransformComponent.h"
-#include "systems/BoundingBoxOps.h"
-#include "systems/ComponentLookup.h"
+#include "world/BoundingBoxOps.h"
 
 namespace kelvane {
 namespace {

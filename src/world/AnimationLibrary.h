@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "systems/AnimationFile.h"
+#include "world/AnimationFile.h"
 
 namespace kelvane {
 

@@ -1,19 +1,19 @@
-#include "systems/GameMap.h"
+#include "world/GameMap.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "base/Log.h"
 #include "core/Engine.h"
-#include "core/Log.h"
 #include "ecs/components/TransformComponent.h"
-#include "scene/EntityFactory.h"
-#include "scene/EntityLoader.h"
-#include "scene/EntityWriter.h"
-#include "scene/PlainName.h"
+#include "format/EntityWriter.h"
+#include "format/PlainName.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
 #include "serialization/TextSerializer.h"
-#include "systems/MapPartition.h"
+#include "world/EntityFactory.h"
+#include "world/EntityLoader.h"
+#include "world/MapPartition.h"
 
 namespace kelvane {
 

@@ -1,4 +1,4 @@
-#include "systems/AnimationFile.h"
+#include "world/AnimationFile.h"
 
 #include "ecs/components/Enums.h"
 #include "serialization/TextDeserializer.h"

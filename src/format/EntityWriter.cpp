@@ -1,4 +1,4 @@
-#include "scene/EntityWriter.h"
+#include "format/EntityWriter.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "scene/PlainName.h"
+#include "format/PlainName.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,16 +1,16 @@
-#include "scene/EntityFactory.h"
+#include "world/EntityFactory.h"
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "core/Engine.h"
-#include "core/Log.h"
 #include "ecs/components/Components.h"
+#include "format/EntityWriter.h"
+#include "format/PlainName.h"
 #include "platform/FileSystem.h"
-#include "scene/EntityLoader.h"
-#include "scene/EntityWriter.h"
-#include "scene/PlainName.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
+#include "world/EntityLoader.h"
 
 namespace kelvane {
 namespace {

@@ -1,10 +1,10 @@
-#include "systems/EntityDestruction.h"
+#include "world/EntityDestruction.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "core/Engine.h"
-#include "scene/EntityFactory.h"
+#include "world/EntityFactory.h"
 
 namespace kelvane {
 namespace {
