@@ -13,6 +13,7 @@
 #include "graphics/Renderer.h"
 #include "systems/RegisterSystems.h"
 #include "systems/RenderSystem.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
@@ -26,10 +27,11 @@ constexpr int kTextures = 40;
 void BM_RenderFrameCpu(benchmark::State& state) {
     const auto order = static_cast<bench::TextureOrder>(state.range(0));
     Log()->set_level(spdlog::level::err);
-    EcsCore ecs;
-    RegisterAllComponents(ecs);
-    RegisterAllSystems(ecs);
+    World world;
+    EcsCore& ecs = world.ecs;
     Renderer renderer;
+    RegisterAllComponents(ecs);
+    RegisterAllSystems(world, renderer);
     RendererSettings settings;
     settings.preloadTextures = false;
     renderer.Init(std::make_unique<NullDevice>(), settings);

@@ -48,7 +48,7 @@ private:
     }
 
     static void Write(int entities, const fs::path& path) {
-        EcsCore& ecs = GetEngine().ecs;
+        EcsCore& ecs = GetEngine().world.ecs;
         ecs.DestroyAllEntities();
         std::vector<Entity> written;
         for (int i = 0; i < entities; ++i) {
@@ -134,11 +134,12 @@ void BM_LoadScene(benchmark::State& state) {
     for (auto _ : state) {
         TextDeserializer reader;
         reader.LoadFile(path);
-        LoadEntities(reader, root, ReadTotalCount(reader, root), LoadMode::Scene);
+        LoadEntities(GetEngine().world, reader, root, ReadTotalCount(reader, root),
+                     LoadMode::Scene);
         state.PauseTiming();
-        engine.ecs.DestroyAllEntities();
-        engine.gameEntities.clear();
-        engine.entityTypes.clear();
+        engine.world.ecs.DestroyAllEntities();
+        engine.world.gameEntities.clear();
+        engine.world.entityTypes.clear();
         state.ResumeTiming();
     }
     ReportPerThousand(state);
@@ -153,12 +154,12 @@ void BM_DestroySceneOf10000(benchmark::State& state) {
         {
             TextDeserializer reader;
             reader.LoadFile(path);
-            LoadEntities(reader, "Bench10000", 10000, LoadMode::Scene);
+            LoadEntities(GetEngine().world, reader, "Bench10000", 10000, LoadMode::Scene);
         }
-        engine.gameEntities.clear();
-        engine.entityTypes.clear();
+        engine.world.gameEntities.clear();
+        engine.world.entityTypes.clear();
         state.ResumeTiming();
-        engine.ecs.DestroyAllEntities();
+        engine.world.ecs.DestroyAllEntities();
     }
 }
 // Each iteration loads a scene untimed, so a fixed count keeps the run short.

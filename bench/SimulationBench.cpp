@@ -23,19 +23,19 @@ constexpr int kMovingBodies = 2000;
 constexpr Entity kAnimatedEntities = MAX_ENTITIES;
 
 void ClearWorld(Engine& engine) {
-    engine.ecs.DestroyAllEntities();
-    engine.gameEntities.clear();
-    engine.collisionPartition.Reset();
+    engine.world.ecs.DestroyAllEntities();
+    engine.world.gameEntities.clear();
+    engine.world.collisionPartition.Reset();
 }
 
 Entity MakeBody(Engine& engine, int type, glm::vec2 position, float size) {
-    const Entity entity = engine.ecs.CreateEntity();
-    engine.ecs.AddComponent(entity, EntityComponent{.Type = type});
-    engine.ecs.AddComponent(entity, TransformComponent{.Position = position});
+    const Entity entity = engine.world.ecs.CreateEntity();
+    engine.world.ecs.AddComponent(entity, EntityComponent{.Type = type});
+    engine.world.ecs.AddComponent(entity, TransformComponent{.Position = position});
     ColliderComponent collider;
     collider.Box.Size = size;
-    engine.ecs.AddComponent(entity, collider);
-    engine.gameEntities.push_back(entity);
+    engine.world.ecs.AddComponent(entity, collider);
+    engine.world.gameEntities.push_back(entity);
     return entity;
 }
 
@@ -60,15 +60,16 @@ void BuildLevel(Engine& engine, bool partitioned) {
     }
     for (int i = kWalls; i < kWalls + kMovingBodies; ++i) {
         const Entity body = MakeBody(engine, EntityType::Enemy, centreOf(cells[i]), 16.0f);
-        engine.ecs.AddComponent(body, RigidBodyComponent{.Force = {push(random), push(random)}});
+        engine.world.ecs.AddComponent(body,
+                                      RigidBodyComponent{.Force = {push(random), push(random)}});
     }
     // The first step sets every collider up; the grid map then hands the
     // partition its bounds and the level's walls.
-    engine.ecs.GetSystem<CollisionSystem>()->Update();
+    engine.world.ecs.GetSystem<CollisionSystem>()->Update();
     if (partitioned) {
-        engine.collisionPartition.SetBounds({0.0f, 0.0f}, glm::vec2{kMapCells * kCellSize});
+        engine.world.collisionPartition.SetBounds({0.0f, 0.0f}, glm::vec2{kMapCells * kCellSize});
         for (const Entity wall : walls) {
-            engine.collisionPartition.Insert(wall);
+            engine.world.collisionPartition.Insert(wall);
         }
     }
 }
@@ -83,12 +84,12 @@ void ReportPerMovingBody(benchmark::State& state) {
 void SimulationStep(benchmark::State& state, bool partitioned) {
     Engine& engine = BenchEngine();
     BuildLevel(engine, partitioned);
-    const auto physics = engine.ecs.GetSystem<PhysicsSystem>();
-    const auto collision = engine.ecs.GetSystem<CollisionSystem>();
+    const auto physics = engine.world.ecs.GetSystem<PhysicsSystem>();
+    const auto collision = engine.world.ecs.GetSystem<CollisionSystem>();
     for (auto _ : state) {
         physics->Update();
         collision->Update();
-        engine.collisionPartition.Collapse();
+        engine.world.collisionPartition.Collapse();
     }
     ReportPerMovingBody(state);
     ClearWorld(engine);
@@ -109,7 +110,7 @@ BENCHMARK(BM_SimulationStep_AllPairs)->Unit(benchmark::kMillisecond);
 void BM_AnimationStep(benchmark::State& state) {
     Engine& engine = BenchEngine();
     ClearWorld(engine);
-    auto& animations = *engine.ecs.GetSystem<AnimationSystem>();
+    auto& animations = *engine.world.ecs.GetSystem<AnimationSystem>();
     AnimationClip walk{EntityType::Enemy, "BenchWalk", "Assets\\Textures\\bench.png", {}};
     for (int k = 0; k < 8; ++k) {
         const float u = static_cast<float>(k) / 8.0f;
@@ -117,15 +118,16 @@ void BM_AnimationStep(benchmark::State& state) {
     }
     animations.Library().Add(walk);
     for (Entity i = 0; i < kAnimatedEntities; ++i) {
-        const Entity entity = engine.ecs.CreateEntity();
-        engine.ecs.AddComponent(entity, EntityComponent{.Type = EntityType::Enemy});
-        engine.ecs.AddComponent(entity, RenderComponent{});
-        engine.ecs.AddComponent(entity, TextureComponent{});
+        const Entity entity = engine.world.ecs.CreateEntity();
+        engine.world.ecs.AddComponent(entity, EntityComponent{.Type = EntityType::Enemy});
+        engine.world.ecs.AddComponent(entity, RenderComponent{});
+        engine.world.ecs.AddComponent(entity, TextureComponent{});
         // Spread the frame changes over the steps, as in a level.
-        engine.ecs.AddComponent(entity, AnimationComponent{
-                                            .AnimationState = "BenchWalk",
-                                            .Timer = static_cast<float>(i % 6) / 60.0f + 0.001f,
-                                        });
+        engine.world.ecs.AddComponent(entity,
+                                      AnimationComponent{
+                                          .AnimationState = "BenchWalk",
+                                          .Timer = static_cast<float>(i % 6) / 60.0f + 0.001f,
+                                      });
     }
     for (auto _ : state) {
         animations.Update();

@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     engine.Start(platform::WallSeconds());
 
     const Measure start = MeasureFrames(engine, frames);
-    const std::string startScene = engine.sceneManager.currentScene;
+    const std::string startScene = engine.world.currentScene;
     engine.sceneManager.NewEmptyScene();
     const Measure empty = MeasureFrames(engine, frames);
 
@@ -112,11 +112,11 @@ int main(int argc, char** argv) {
         engine.renderer.LoadTexture(key);
     }
     // Every id goes to a sprite; the camera keeps the view of the empty scene.
-    engine.ecs.DestroyAllEntities();
-    engine.gameEntities.clear();
+    engine.world.ecs.DestroyAllEntities();
+    engine.world.gameEntities.clear();
     const int width = engine.window->CurrentWidth();
     const int height = engine.window->CurrentHeight();
-    bench::AddSpriteField(engine.ecs, kSprites, textures, bench::TextureOrder::Grouped,
+    bench::AddSpriteField(engine.world.ecs, kSprites, textures, bench::TextureOrder::Grouped,
                           static_cast<float>(width), static_cast<float>(height));
     const Measure grouped = MeasureFrames(engine, frames);
 
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
 
     if (!screenshot.empty()) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        engine.ecs.GetSystem<RenderSystem>()->Update();
+        engine.world.ecs.GetSystem<RenderSystem>()->Update();
         WriteScreenshot(screenshot, width, height);
     }
     std::filesystem::remove_all(folder);

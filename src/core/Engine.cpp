@@ -7,19 +7,20 @@
 
 #include "audio/OpenBackend.h"
 #include "base/Log.h"
+#include "core/CameraControl.h"
 #include "core/EngineConfig.h"
 #include "core/EventWiring.h"
 #include "core/Profiler.h"
+#include "core/RenderSettings.h"
+#include "core/WindowKeySource.h"
 #include "ecs/RegisterComponents.h"
 #include "events/EventBus.h"
 #include "format/EntityWriter.h"
 #include "format/PlainName.h"
-#include "graphics/CameraControl.h"
 #include "graphics/GlDevice.h"
 #include "graphics/NullDevice.h"
 #include "graphics/Screenshot.h"
 #include "platform/Clock.h"
-#include "platform/WindowKeySource.h"
 #include "platform/WindowSystem.h"
 #include "serialization/TextSerializer.h"
 #include "systems/AISystem.h"
@@ -48,14 +49,15 @@ constexpr std::size_t kGameProfileFrames = 1;
 // How long a minimised window sleeps between polls, instead of spinning.
 constexpr double kMinimisedWaitSeconds = 0.02;
 
-void OnCursorPosition(GLFWwindow*, double x, double y) {
-    GetEngine().lastCursorPosition = {static_cast<int>(x), static_cast<int>(y)};
-}
-
 template <typename Work>
 void TimeSection(const char* label, Work&& work) {
     ScopedSectionTimer timer(label);
     work();
+}
+
+InputContext InputContextOf(Engine& engine) {
+    return InputContext{engine.world.currentGameScriptIndex, engine.uiPresets.CurrentPreset(),
+                        engine.world.playing, &engine.world.gameFlow};
 }
 
 }  // namespace
@@ -67,9 +69,9 @@ Engine::~Engine() {
 void Engine::Init(const LaunchOptions& options) {
     options_ = options;
     const EngineConfig config = LoadEngineConfig();
-    editorEnabled = options.editor.value_or(config.editor);
+    world.editorEnabled = options.editor.value_or(config.editor);
     vsync = config.vsync;
-    random.Seed(options.seed.value_or(1));
+    world.random.Seed(options.seed.value_or(1));
 
     window = std::make_shared<Window>(config.width, config.height, config.title);
     if (!IsHeadless()) {
@@ -77,28 +79,29 @@ void Engine::Init(const LaunchOptions& options) {
     }
 
     sceneManager.ReadGameScript();
-    ecs.Init();
+    world.ecs.Init();
     if (!IsHeadless()) {
         InitGraphicsState();
     }
     InitRenderer();
     startSceneName = options.scene.value_or(sceneManager.startScene);
-    RegisterAllComponents(ecs);
-    RegisterAllSystems(ecs);
+    RegisterAllComponents(world.ecs);
+    RegisterAllSystems(world, renderer);
     if (!IsHeadless()) {
-        ecs.GetSystem<AudioSystem>()->Start(OpenAudioBackend());
+        world.ecs.GetSystem<AudioSystem>()->Start(OpenAudioBackend());
         audioStarted_ = true;
     }
     ResetEditorCamera(*this);
-    CreateCameraEntity();
-    SubscribeEventHandlers(ecs);
-    ecs.GetSystem<AnimationSystem>()->LoadAnimationFiles();
-    tileGrid.ConfigureGrid(11, 11, {0.0f, 0.0f}, 32.0f, 32.0f);
+    CreateCameraEntity(world);
+    sceneView.CameraEntityMade();
+    SubscribeEventHandlers(world.ecs);
+    world.ecs.GetSystem<AnimationSystem>()->LoadAnimationFiles();
+    world.tileGrid.ConfigureGrid(11, 11, {0.0f, 0.0f}, 32.0f, 32.0f);
 
     StartPlayback();
 
-    Profile().SetCapacityInFrames(editorEnabled ? kEditorProfileFrames : kGameProfileFrames);
-    if (!editorEnabled && !IsHeadless()) {
+    Profile().SetCapacityInFrames(world.editorEnabled ? kEditorProfileFrames : kGameProfileFrames);
+    if (!world.editorEnabled && !IsHeadless()) {
         platform::HideCursor(window->Handle());
     }
 }
@@ -110,8 +113,7 @@ void Engine::OpenWindow(const EngineConfig& config) {
     if (!window->Create()) {
         throw StartupError("The window could not be created");
     }
-    glfwSetCursorPosCallback(window->Handle(), OnCursorPosition);
-    gameInput.SetKeySource(std::make_unique<platform::WindowKeySource>(*window));
+    gameInput.SetKeySource(std::make_unique<WindowKeySource>(*window));
     window->SetFullScreen(config.fullscreen);
     window->ApplyViewport();
 }
@@ -143,7 +145,7 @@ void Engine::InitRenderer() {
         device = std::make_unique<GlDevice>();
     }
     RendererSettings settings;
-    settings.preloadTextures = !editorEnabled;
+    settings.preloadTextures = !world.editorEnabled;
     settings.frameBufferSize =
         FrameBufferSizeFor(window->IsFullScreen(), window->CurrentWidth(), window->CurrentHeight());
     renderer.Init(std::move(device), settings);
@@ -154,7 +156,7 @@ void Engine::Run() {
     const auto now = [&] {
         // A fixed-step run feeds exactly one step of time to every frame, so
         // that it replays the same whatever the machine's speed.
-        return options_.fixedStep ? (fixedStepTime += clock.fixedDeltaTime)
+        return options_.fixedStep ? (fixedStepTime += world.clock.fixedDeltaTime)
                                   : platform::WallSeconds();
     };
     Start(now());
@@ -186,27 +188,28 @@ void Engine::FinishRun() {
 }
 
 void Engine::Start(double now) {
-    playing = !editorEnabled;
+    world.playing = !world.editorEnabled;
     frameTimer_.Start(now);
     window->SetSwapInterval(vsync);
 
     sceneManager.ChangeScene(startSceneName);
-    const auto listed = std::find(sceneNames.begin(), sceneNames.end(), startSceneName);
-    if (listed != sceneNames.end()) {
-        currentSceneIndex = static_cast<std::uint64_t>(listed - sceneNames.begin());
+    const auto& names = world.sceneNames;
+    const auto listed = std::find(names.begin(), names.end(), startSceneName);
+    if (listed != names.end()) {
+        world.currentSceneIndex = static_cast<std::uint64_t>(listed - names.begin());
     }
 }
 
 bool Engine::DumpScene(const std::string& path) {
     std::vector<Entity> live;
     for (Entity entity = 0; entity < MAX_ENTITIES; ++entity) {
-        if (ecs.IsAlive(entity)) {
+        if (world.ecs.IsAlive(entity)) {
             live.push_back(entity);
         }
     }
-    const std::string& scene = sceneManager.currentScene;
+    const std::string& scene = world.currentScene;
     TextSerializer writer;
-    WriteEntities(writer, ecs, IsPlainName(scene) ? scene : "Untitled", live);
+    WriteEntities(writer, world.ecs, IsPlainName(scene) ? scene : "Untitled", live);
     return writer.Save(path);
 }
 
@@ -222,17 +225,19 @@ void Engine::Frame(double now) {
     // by the first frame after it is restored.
     if (window->IsMinimised()) {
         Publish(SetPausedAudio{true});
-        ecs.GetSystem<AudioSystem>()->Update();
+        world.ecs.GetSystem<AudioSystem>()->Update();
         window->WaitEvents(kMinimisedWaitSeconds);
         return;
     }
     Publish(SetPausedAudio{false});
-    frameTimer_.Tick(now, clock);
+    frameTimer_.Tick(now, world.clock);
 
     TimeSection("EditorSystem", [] {});
+    FrameClock& clock = world.clock;
+    EcsCore& ecs = world.ecs;
     if (stepOnce) {
         clock.fixedSteps = 1;
-        paused = false;
+        world.paused = false;
     } else {
         clock.fixedSteps = std::min(clock.fixedSteps, FrameTimer::kMaxFixedSteps);
     }
@@ -244,27 +249,31 @@ void Engine::Frame(double now) {
         }
     });
     TimeSection("SceneManager", [&] { sceneManager.Update(); });
-    TimeSection("PlaybackManager", [&] { playback.Update(playing, clock.fixedDeltaTime); });
+    TimeSection("PlaybackManager", [&] { playback.Update(world.playing, clock.fixedDeltaTime); });
     TimeSection("Camera", [&] { UpdateCameras(*this); });
     TimeSection("MovementSystem", [&] {
-        if (IsSimulating()) {
+        if (world.IsSimulating()) {
             ecs.GetSystem<MovementSystem>()->Update();
         }
     });
     TimeSection("ParticleSystem", [&] { ecs.GetSystem<ParticleSystem>()->Update(); });
     TimeSection("FixedTimeSystems", [&] {
-        if (IsSimulating()) {
+        if (world.IsSimulating()) {
             RunFixedSteps();
         }
     });
     TimeSection("AISystem", [&] {
-        if (IsSimulating() && !gameFlow.PauseMenuOpen) {
+        if (world.IsSimulating() && !world.gameFlow.PauseMenuOpen) {
             ecs.GetSystem<AISystem>()->Update();
         }
     });
     TimeSection("AudioSystem", [&] { ecs.GetSystem<AudioSystem>()->Update(); });
     TimeSection("ParentChildSystem", [&] { ecs.GetSystem<ParentChildSystem>()->Update(); });
-    TimeSection("RenderSystem", [&] { ecs.GetSystem<RenderSystem>()->Update(); });
+    TimeSection("RenderSystem", [&] {
+        RenderSystem& render = *ecs.GetSystem<RenderSystem>();
+        render.frame = MakeRenderSettings(*this, render.showDebugBoxes);
+        render.Update();
+    });
 
     if (options_.screenshot && IsLastFrame()) {
         WriteScreenshot(*options_.screenshot, window->CurrentWidth(), window->CurrentHeight());
@@ -272,24 +281,25 @@ void Engine::Frame(double now) {
     window->Present();
     clock.totalTime += clock.deltaTime;
     // The game never draws into the editor's frame buffer.
-    if (!editorEnabled) {
+    if (!world.editorEnabled) {
         renderer.ReleaseSharedFrameBuffer();
     }
 
     if (stepOnce) {
-        paused = true;
+        world.paused = true;
         stepOnce = false;
     }
 }
 
 void Engine::RunFixedSteps() {
-    for (int step = 0; step < clock.fixedSteps; ++step) {
-        if (!gameFlow.PauseMenuOpen) {
+    EcsCore& ecs = world.ecs;
+    for (int step = 0; step < world.clock.fixedSteps; ++step) {
+        if (!world.gameFlow.PauseMenuOpen) {
             ecs.GetSystem<EnemyCombatSystem>()->Update();
             ecs.GetSystem<CombatSystem>()->Update();
             ecs.GetSystem<PhysicsSystem>()->Update();
             ecs.GetSystem<CollisionSystem>()->Update();
-            collisionPartition.Collapse();
+            world.collisionPartition.Collapse();
         }
         ecs.GetSystem<AnimationSystem>()->Update();
         ecs.GetSystem<ScriptSystem>()->Update();
@@ -310,7 +320,7 @@ void Engine::Shutdown() {
     }
     shutDown_ = true;
     if (audioStarted_) {
-        ecs.GetSystem<AudioSystem>()->Shutdown();
+        world.ecs.GetSystem<AudioSystem>()->Shutdown();
     }
     renderer.Shutdown();
     if (window) {

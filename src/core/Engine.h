@@ -1,30 +1,25 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/vec2.hpp>
-#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "base/Random.h"
 #include "core/CommandLine.h"
-#include "core/FrameClock.h"
-#include "core/GameFlowState.h"
+#include "core/EngineSceneView.h"
+#include "core/FrameTimer.h"
 #include "core/Window.h"
-#include "ecs/EcsCore.h"
 #include "graphics/EditorCamera.h"
 #include "graphics/GameCamera.h"
 #include "graphics/Renderer.h"
+#include "input/ActionContext.h"
 #include "input/ActionRegistry.h"
 #include "input/GameInput.h"
 #include "input/PlaybackManager.h"
 #include "input/RegisterActions.h"
 #include "scene/SceneManager.h"
 #include "scene/UIPresetManager.h"
-#include "world/CollisionPartition.h"
-#include "world/GameMap.h"
-#include "world/TileGrid.h"
+#include "world/World.h"
 
 namespace kelvane {
 
@@ -38,11 +33,8 @@ public:
 // reach shared services through the one engine instance (GetEngine()).
 class Engine {
 public:
-    // Scene index meaning "no listed scene is open".
-    static constexpr std::uint64_t kNoSceneIndex = 100;
-
     Engine() = default;
-    virtual ~Engine();
+    ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -70,44 +62,29 @@ public:
     bool DumpScene(const std::string& path);
 
     bool IsHeadless() const { return options_.headless; }
-    // Gameplay systems run only while playing and not paused.
-    bool IsSimulating() const { return playing && !paused; }
 
+    World world;
     std::string startSceneName;
-    bool editorEnabled = false;
-    bool playing = true;
-    bool paused = false;
     bool stepOnce = false;
     bool vsync = false;
-    std::uint64_t selectedGameEntity = 0;
-    std::uint64_t selectedUIEntity = 0;
-    std::uint64_t currentSceneIndex = kNoSceneIndex;
-    std::uint64_t currentGameScriptIndex = 0;
-    std::vector<Entity> gameEntities;
-    std::vector<Entity> uiEntities;
-    std::map<Entity, int> entityTypes;
-    std::vector<std::string> sceneNames;
     std::shared_ptr<Window> window;
-    EcsCore ecs;
-    SceneManager sceneManager;
-    UIPresetManager uiPresets;
-    FrameClock clock;
-    GameMap gameMap;
-    TileGrid tileGrid;
+    Renderer renderer;
     EditorCamera editorCamera;
     GameCamera gameCamera;
-    glm::ivec2 lastCursorPosition{0, 0};
-    Renderer renderer;
-    GameFlowState gameFlow;
-    Random random;
+    // How a scene change reaches the renderer, the window and the cameras.
+    EngineSceneView sceneView{*this};
+    UIPresetManager uiPresets{world};
+    SceneManager sceneManager{world, uiPresets, sceneView};
+    // What the input actions act on; menus change scenes and end the game
+    // through it.
+    ActionContext actionContext{world,
+                                [this](const std::string& name) { sceneManager.ChangeScene(name); },
+                                [this] { window->RequestClose(); }};
     // Every input action's handler, by name; fixed for the whole run.
-    const ActionRegistry actions = BuildActionRegistry();
+    const ActionRegistry actions = BuildActionRegistry(actionContext);
     GameInput gameInput{actions};
     // Records the triggered actions or replays a recording of them.
     PlaybackManager playback{actions};
-    // The collision broad phase; the grid map gives it bounds and the level's
-    // static bodies when a map is loaded.
-    CollisionPartition collisionPartition;
 
 private:
     void OpenWindow(const struct EngineConfig& config);

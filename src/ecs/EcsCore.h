@@ -88,8 +88,9 @@ public:
     }
 
     template <typename T>
-    std::shared_ptr<T> RegisterSystem(Signature signature) {
-        return systemManager_->RegisterSystem<T>(signature);
+    std::shared_ptr<T> RegisterSystem(Signature signature, auto&&... arguments) {
+        return systemManager_->RegisterSystem<T>(signature,
+                                                 std::forward<decltype(arguments)>(arguments)...);
     }
 
     template <typename T>

@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/Assert.h"
@@ -16,11 +17,11 @@ namespace kelvane {
 class SystemManager {
 public:
     template <typename T>
-    std::shared_ptr<T> RegisterSystem(Signature signature) {
+    std::shared_ptr<T> RegisterSystem(Signature signature, auto&&... arguments) {
         const std::type_index key(typeid(T));
         KELVANE_ASSERT(!positions_.contains(key),
                        "Line 25 in SystemManager, Registering system more than once.");
-        auto system = std::make_shared<T>();
+        auto system = std::make_shared<T>(std::forward<decltype(arguments)>(arguments)...);
         positions_.emplace(key, systems_.size());
         systems_.push_back({system, signature});
         return system;

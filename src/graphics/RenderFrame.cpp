@@ -4,7 +4,6 @@
 #include "ecs/components/TransformComponent.h"
 #include "graphics/DrawLists.h"
 #include "graphics/Renderer.h"
-#include "world/TileGrid.h"
 
 namespace kelvane {
 namespace {
@@ -26,11 +25,12 @@ void QueueEditorLines(Renderer& renderer, EcsCore& ecs, const RenderFrameSetting
     }
 }
 
-void QueueGridLines(LineQueue& lines, const TileGrid& grid) {
-    const GridCorners& corners = grid.Corners();
-    lines.PushRectangle({corners.topLeft.x, corners.bottomRight.y},
-                        {corners.bottomRight.x, corners.topLeft.y});
-    for (const auto* set : {&grid.ColumnLines(), &grid.RowLines()}) {
+void QueueGridLines(LineQueue& lines, const GridOutline& grid) {
+    lines.PushRectangle(grid.lowerLeft, grid.upperRight);
+    for (const auto* set : {grid.columns, grid.rows}) {
+        if (set == nullptr) {
+            continue;
+        }
         for (const GridLine& line : *set) {
             lines.Push(LineQueue::kLineKind, line.Start, line.End);
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ecs/Entity.h"
+#include "ecs/components/GridComponent.h"
 #include "graphics/FrameView.h"
 
 namespace kelvane {
@@ -13,12 +14,19 @@ struct DrawLists;
 class EcsCore;
 class EntitySet;
 class Renderer;
-class TileGrid;
 
 // The editor's outline of what the game camera shows.
 struct CameraFrame {
     glm::vec2 centre{0.0f};
     glm::vec2 size{0.0f};
+};
+
+// The editor's tile grid as drawn: its outline and its inner lines.
+struct GridOutline {
+    glm::vec2 lowerLeft{0.0f};
+    glm::vec2 upperRight{0.0f};
+    const std::vector<GridLine>* columns = nullptr;
+    const std::vector<GridLine>* rows = nullptr;
 };
 
 // What one frame of drawing needs to know beyond the entities.
@@ -31,7 +39,7 @@ struct RenderFrameSettings {
     std::vector<Entity> outlined;
     std::optional<CameraFrame> cameraFrame;
     // The editor's tile grid, when "Render Grids" shows it.
-    const TileGrid* grid = nullptr;
+    std::optional<GridOutline> grid;
     int windowWidth = 0;
     int windowHeight = 0;
 };

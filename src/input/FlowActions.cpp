@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Engine.h"
+#include "input/ActionContext.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
@@ -14,10 +15,6 @@ constexpr int kButtonHover = 1;
 // Dialogue pages after which a conversation closes.
 constexpr std::array kForestDialogueEnds{4, 8};
 constexpr std::array kDungeonDialogueEnds{2, 4, 8};
-
-void ChangeSceneTo(const std::string& name) {
-    GetEngine().sceneManager.ChangeScene(name);
-}
 
 void ClearTutorialPrompts(GameFlowState& flow) {
     flow.TutorialPrompt1 = false;
@@ -34,61 +31,60 @@ bool EndsConversation(const std::array<int, N>& ends, int step) {
 
 }  // namespace
 
-void ExitGame() {
-    GetEngine().window->RequestClose();
+void ExitGame(ActionContext& context) {
+    context.exitGame();
 }
 
-void ReturnToMainMenu() {
+void ReturnToMainMenu(ActionContext& context) {
     // The button click joins here with the audio system.
-    ChangeSceneTo("NEWESTMAINMENU");
+    context.changeScene("NEWESTMAINMENU");
 }
 
-void SkipIntroScene() {
-    ChangeSceneTo("NEWESTMAINMENU");
+void SkipIntroScene(ActionContext& context) {
+    context.changeScene("NEWESTMAINMENU");
 }
 
-void SkipCutscene() {
-    ChangeSceneTo("Transition");
+void SkipCutscene(ActionContext& context) {
+    context.changeScene("Transition");
 }
 
-void SkipEndingCutscene() {
-    ChangeSceneTo("NEWNEWVICTORY2");
+void SkipEndingCutscene(ActionContext& context) {
+    context.changeScene("NEWNEWVICTORY2");
 }
 
-void OpenPauseMenu() {
-    Engine& engine = GetEngine();
-    GameFlowState& flow = engine.gameFlow;
+void OpenPauseMenu(ActionContext& context) {
+    GameFlowState& flow = context.world.gameFlow;
     // A pause menu with nothing on screen could never be closed again, and
     // the game would stand still for good.
-    if (flow.PauseAllowed && !engine.uiEntities.empty()) {
+    if (flow.PauseAllowed && !context.world.uiEntities.empty()) {
         flow.PauseMenuOpen = true;
         flow.PauseButtonStates[1] = kButtonHover;
     }
 }
 
-void CloseDialogue() {
-    GameFlowState& flow = GetEngine().gameFlow;
+void CloseDialogue(ActionContext& context) {
+    GameFlowState& flow = context.world.gameFlow;
     flow.DialogueOpen = false;
     ClearTutorialPrompts(flow);
 }
 
-void EnterDungeonFromTutorial() {
-    ChangeSceneTo("DUNGEONSTAGE");
+void EnterDungeonFromTutorial(ActionContext& context) {
+    context.changeScene("DUNGEONSTAGE");
 }
 
-void AdvanceForestDialogue() {
-    GameFlowState& flow = GetEngine().gameFlow;
+void AdvanceForestDialogue(ActionContext& context) {
+    GameFlowState& flow = context.world.gameFlow;
     if (!flow.DialogueOpen) {
         return;
     }
     if (EndsConversation(kForestDialogueEnds, flow.DialogueStep)) {
-        CloseDialogue();
+        CloseDialogue(context);
     }
     ++flow.DialogueStep;
 }
 
-void AdvanceDungeonDialogue() {
-    GameFlowState& flow = GetEngine().gameFlow;
+void AdvanceDungeonDialogue(ActionContext& context) {
+    GameFlowState& flow = context.world.gameFlow;
     if (!flow.DialogueOpen) {
         return;
     }
@@ -98,6 +94,6 @@ void AdvanceDungeonDialogue() {
     ++flow.DialogueStep;
 }
 
-void UnwiredAction() {}
+void UnwiredAction(ActionContext&) {}
 
 }  // namespace kelvane

@@ -2,10 +2,11 @@
 
 #include <glm/vec2.hpp>
 
-#include "core/Engine.h"
 #include "ecs/components/Components.h"
 #include "events/EventBus.h"
 #include "events/Events.h"
+#include "input/ActionContext.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
@@ -17,8 +18,7 @@ constexpr glm::vec2 kShortcut{-1049.0f, -723.0f};
 
 // The player id outlives its scene, so it is checked before every use.
 template <typename Component>
-Component* PlayerRecord() {
-    EcsCore& ecs = GetEngine().ecs;
+Component* PlayerRecord(EcsCore& ecs) {
     const Entity player = ecs.GetPlayer();
     if (!ecs.IsAlive(player) || !ecs.HasComponent<Component>(player)) {
         return nullptr;
@@ -26,46 +26,46 @@ Component* PlayerRecord() {
     return &ecs.GetComponent<Component>(player);
 }
 
-void AddMoveBit(MoveDirection::Value direction) {
-    if (auto* movement = PlayerRecord<MovementComponent>()) {
+void AddMoveBit(EcsCore& ecs, MoveDirection::Value direction) {
+    if (auto* movement = PlayerRecord<MovementComponent>(ecs)) {
         movement->MoveBit |= direction;
     }
 }
 
 // Publishes a player event when the player can fight.
 template <typename Event>
-void PublishForFighter() {
-    if (PlayerRecord<PlayerCombatComponent>()) {
-        Publish(Event{GetEngine().ecs.GetPlayer()});
+void PublishForFighter(EcsCore& ecs) {
+    if (PlayerRecord<PlayerCombatComponent>(ecs)) {
+        Publish(Event{ecs.GetPlayer()});
     }
 }
 
 }  // namespace
 
-void MovePlayerUp() {
-    AddMoveBit(MoveDirection::Up);
+void MovePlayerUp(ActionContext& context) {
+    AddMoveBit(context.world.ecs, MoveDirection::Up);
 }
 
-void MovePlayerLeft() {
-    AddMoveBit(MoveDirection::Left);
+void MovePlayerLeft(ActionContext& context) {
+    AddMoveBit(context.world.ecs, MoveDirection::Left);
 }
 
-void MovePlayerDown() {
-    AddMoveBit(MoveDirection::Down);
+void MovePlayerDown(ActionContext& context) {
+    AddMoveBit(context.world.ecs, MoveDirection::Down);
 }
 
-void MovePlayerRight() {
-    AddMoveBit(MoveDirection::Right);
+void MovePlayerRight(ActionContext& context) {
+    AddMoveBit(context.world.ecs, MoveDirection::Right);
 }
 
-void ResetPlayerMovement() {
-    if (auto* movement = PlayerRecord<MovementComponent>()) {
+void ResetPlayerMovement(ActionContext& context) {
+    if (auto* movement = PlayerRecord<MovementComponent>(context.world.ecs)) {
         movement->MoveBit = 0;
     }
 }
 
-void StartPlayerDash() {
-    auto* combat = PlayerRecord<PlayerCombatComponent>();
+void StartPlayerDash(ActionContext& context) {
+    auto* combat = PlayerRecord<PlayerCombatComponent>(context.world.ecs);
     if (!combat || combat->Dashing || combat->Casting) {
         return;
     }
@@ -74,40 +74,40 @@ void StartPlayerDash() {
     combat->Dashing = true;
 }
 
-void ActivatePlayerAdrenaline() {
-    PublishForFighter<ActivateAdrenalineEvent>();
+void ActivatePlayerAdrenaline(ActionContext& context) {
+    PublishForFighter<ActivateAdrenalineEvent>(context.world.ecs);
 }
 
-void StartPlayerAttack() {
-    PublishForFighter<SwitchPhaseEvent>();
+void StartPlayerAttack(ActionContext& context) {
+    PublishForFighter<SwitchPhaseEvent>(context.world.ecs);
 }
 
-void ActivatePlayerIceShield() {
-    PublishForFighter<ActivateIceShieldEvent>();
+void ActivatePlayerIceShield(ActionContext& context) {
+    PublishForFighter<ActivateIceShieldEvent>(context.world.ecs);
 }
 
-void ShootPlayerFireTornado() {
-    PublishForFighter<ShootTornadoEvent>();
+void ShootPlayerFireTornado(ActionContext& context) {
+    PublishForFighter<ShootTornadoEvent>(context.world.ecs);
 }
 
-void CollectItem() {
-    PublishForFighter<CollideInteractableEvent>();
+void CollectItem(ActionContext& context) {
+    PublishForFighter<CollideInteractableEvent>(context.world.ecs);
 }
 
-void SwitchGodMode() {
-    PublishForFighter<SwitchGodmodeEvent>();
+void SwitchGodMode(ActionContext& context) {
+    PublishForFighter<SwitchGodmodeEvent>(context.world.ecs);
 }
 
-void TakeShortcut() {
-    if (auto* transform = PlayerRecord<TransformComponent>()) {
-        const bool crystalMap = GetEngine().sceneManager.currentScene == "NEWCRYSTALMAP4";
+void TakeShortcut(ActionContext& context) {
+    if (auto* transform = PlayerRecord<TransformComponent>(context.world.ecs)) {
+        const bool crystalMap = context.world.currentScene == "NEWCRYSTALMAP4";
         transform->Position = crystalMap ? kCrystalMapShortcut : kShortcut;
     }
     Publish(SelfDestructEnemiesEvent{});
 }
 
-void TakeStaircase() {
-    const bool finalLevel = GetEngine().sceneManager.currentScene == "FinalLava02";
+void TakeStaircase(ActionContext& context) {
+    const bool finalLevel = context.world.currentScene == "FinalLava02";
     Publish(ChangeLevel{finalLevel ? "NewCutsceneEnding1" : "Transition", true});
 }
 

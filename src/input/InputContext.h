@@ -3,11 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/GameFlowState.h"
+#include "world/GameFlowState.h"
 
 namespace kelvane {
-
-class Engine;
 
 // What decides which keys are live this frame.
 struct InputContext {
@@ -20,7 +18,5 @@ struct InputContext {
     // later bindings read the changes.
     GameFlowState* flow = nullptr;
 };
-
-InputContext InputContextOf(Engine& engine);
 
 }  // namespace kelvane

@@ -15,7 +15,7 @@ using namespace InputAction;
 // The handler of each action. The pause, settings, main-menu, defeat,
 // victory and quit-box handlers come with the menus; until then their actions
 // are known by name and do nothing.
-constexpr std::array<std::pair<int, void (*)()>, kInputActionCount> kHandlers{{
+constexpr std::array<std::pair<int, void (*)(ActionContext&)>, kInputActionCount> kHandlers{{
     {PlayerMoveUp, MovePlayerUp},
     {PlayerMoveLeft, MovePlayerLeft},
     {PlayerMoveDown, MovePlayerDown},
@@ -76,10 +76,11 @@ constexpr std::array<std::pair<int, void (*)()>, kInputActionCount> kHandlers{{
 
 }  // namespace
 
-ActionRegistry BuildActionRegistry() {
+ActionRegistry BuildActionRegistry(ActionContext& context) {
     ActionRegistry registry;
     for (const auto& [index, handler] : kHandlers) {
-        registry.RegisterAction(std::string(ActionName(index)), handler);
+        registry.RegisterAction(std::string(ActionName(index)),
+                                [&context, handler] { handler(context); });
     }
     return registry;
 }

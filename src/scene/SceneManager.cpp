@@ -3,16 +3,15 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "core/Engine.h"
 #include "ecs/components/Components.h"
 #include "events/EventBus.h"
 #include "events/Events.h"
 #include "format/EntityWriter.h"
 #include "format/GameScript.h"
 #include "format/PlainName.h"
-#include "graphics/CameraControl.h"
-#include "graphics/SceneChange.h"
 #include "platform/FileSystem.h"
+#include "scene/SceneView.h"
+#include "scene/UIPresetManager.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
 #include "systems/AudioSystem.h"
@@ -20,6 +19,7 @@
 #include "systems/ScriptSystem.h"
 #include "world/EntityFactory.h"
 #include "world/EntityLoader.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
@@ -56,8 +56,7 @@ constexpr float kRestartAdrenaline = 100.0f;
 constexpr std::string_view kOpeningDialogueScript = "DialogueBox1";
 
 // Whether some entity of the world runs the script.
-bool HasScript(std::string_view name) {
-    EcsCore& ecs = GetEngine().ecs;
+bool HasScript(EcsCore& ecs, std::string_view name) {
     const EntitySet& scripted = ecs.GetSystem<ScriptSystem>()->entities;
     return std::any_of(scripted.begin(), scripted.end(), [&](Entity entity) {
         return ecs.GetComponent<ScriptComponent>(entity).ScriptName == name;
@@ -65,8 +64,7 @@ bool HasScript(std::string_view name) {
 }
 
 // The player's combat record, when the scene has a live player with one.
-PlayerCombatComponent* PlayerCombat() {
-    EcsCore& ecs = GetEngine().ecs;
+PlayerCombatComponent* PlayerCombat(EcsCore& ecs) {
     const Entity player = ecs.GetPlayer();
     if (!ecs.IsAlive(player) || !ecs.HasComponent<PlayerCombatComponent>(player)) {
         return nullptr;
@@ -74,11 +72,10 @@ PlayerCombatComponent* PlayerCombat() {
     return &ecs.GetComponent<PlayerCombatComponent>(player);
 }
 
-bool HasCameraEntity() {
-    const Engine& engine = GetEngine();
-    return std::any_of(engine.gameEntities.begin(), engine.gameEntities.end(), [&](Entity e) {
-        const auto type = engine.entityTypes.find(e);
-        return type != engine.entityTypes.end() && type->second == EntityType::Camera;
+bool HasCameraEntity(const World& world) {
+    return std::any_of(world.gameEntities.begin(), world.gameEntities.end(), [&](Entity e) {
+        const auto type = world.entityTypes.find(e);
+        return type != world.entityTypes.end() && type->second == EntityType::Camera;
     });
 }
 
@@ -89,30 +86,25 @@ void SceneManager::ReadGameScript() {
     for (const auto& path : platform::ListDirectory(kFolder)) {
         files.push_back(path.filename().string());
     }
-    GetEngine().sceneNames = SceneNamesOf(files);
+    world_.sceneNames = SceneNamesOf(files);
     startScene = kelvane::ReadGameScript().startScene;
 }
 
 bool SceneManager::IsListed(const std::string& name) const {
-    const auto& names = GetEngine().sceneNames;
+    const auto& names = world_.sceneNames;
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-void SceneManager::RequestChange(const std::string& name, bool request) {
-    nextScene = name;
-    changeRequested = request;
-}
-
 void SceneManager::Update() {
-    if (changeRequested) {
-        changeRequested = false;
-        ChangeScene(nextScene);
+    if (world_.sceneChangeRequested) {
+        world_.sceneChangeRequested = false;
+        ChangeScene(world_.requestedScene);
     }
     RunSettingsSwitchTimer();
 }
 
 void SceneManager::ChangeScene(const std::string& name) {
-    if (!GetEngine().sceneNames.empty() && !IsListed(name)) {
+    if (!world_.sceneNames.empty() && !IsListed(name)) {
         Log()->info("Scene '{}' is not listed; an empty scene is made instead", name);
         NewEmptyScene();
         return;
@@ -124,128 +116,114 @@ void SceneManager::ChangeScene(const std::string& name) {
         return;
     }
     RememberCarriedValues();
-    Audio().StopAllSounds();
-    ClearWorld();
+    AudioSystem& audio = *world_.ecs.GetSystem<AudioSystem>();
+    audio.StopAllSounds();
+    ClearWorld(KeepsLighting(name));
     state = Loading;
-    if (!KeepsLighting(name)) {
-        GetEngine().renderer.ResetLight();
-    }
     LoadSceneFile(name);
     ApplyArrivalRules(name);
-    GetEngine().ecs.GetSystem<ParentChildSystem>()->LinkChildren();
+    world_.ecs.GetSystem<ParentChildSystem>()->LinkChildren();
     ReadIndexTables(name);
     state = Loaded;
     if (name == "NEWDEFEAT2") {
-        Audio().PlaySound("Assets/SFX/PlayerSounds/lose.wav");
+        audio.PlaySound("Assets/SFX/PlayerSounds/lose.wav");
     } else if (name == "NEWNEWVICTORY2") {
-        Audio().PlaySound("Assets/SFX/PlayerSounds/WIN.wav");
+        audio.PlaySound("Assets/SFX/PlayerSounds/WIN.wav");
     }
 }
 
 void SceneManager::RememberCarriedValues() {
-    Engine& engine = GetEngine();
-    if (engine.editorEnabled || !CarriesValuesOut(currentScene)) {
+    if (world_.editorEnabled || !CarriesValuesOut(world_.currentScene)) {
         return;
     }
-    if (const auto* combat = PlayerCombat()) {
-        engine.uiPresets.carriedHealth = combat->Health;
-        engine.uiPresets.carriedAdrenaline = combat->Adrenaline;
+    if (const auto* combat = PlayerCombat(world_.ecs)) {
+        presets_.carriedHealth = combat->Health;
+        presets_.carriedAdrenaline = combat->Adrenaline;
     }
 }
 
-void SceneManager::ClearWorld() {
-    Engine& engine = GetEngine();
-    engine.uiPresets.ResetPerPresetState();
+void SceneManager::ClearWorld(bool keepLighting) {
+    presets_.ResetPerPresetState();
     ClearEntitiesAndMaps();
-    engine.gameMap.ClearBreakableWalls();
-    RecreateSceneFrameBuffer(engine);
-    ResetDialogueProgress(engine.gameFlow);
-    if (engine.editorEnabled) {
-        ResetEditorCamera(engine);
-    }
+    world_.gameMap.ClearBreakableWalls();
+    view_.LeaveScene(keepLighting);
+    ResetDialogueProgress(world_.gameFlow);
 }
 
 void SceneManager::ClearEntitiesAndMaps() {
-    Engine& engine = GetEngine();
-    engine.gameEntities.clear();
-    engine.uiEntities.clear();
-    engine.entityTypes.clear();
-    uiButtons.clear();
-    engine.selectedGameEntity = 0;
-    engine.selectedUIEntity = 0;
-    engine.ecs.DestroyAllEntities();
+    world_.gameEntities.clear();
+    world_.uiEntities.clear();
+    world_.entityTypes.clear();
+    world_.uiButtons.clear();
+    world_.selectedGameEntity = 0;
+    world_.selectedUIEntity = 0;
+    world_.ecs.DestroyAllEntities();
     // Ids start again from 0; the old player id would name another entity.
-    engine.ecs.SetPlayer(kNoEntity);
-    engine.tileGrid.ResetTiles();
-    engine.tileGrid.RebuildGrid();
-    engine.tileGrid.show = false;
-    engine.gameMap.ResetMap();
-    engine.collisionPartition.Reset();
+    world_.ecs.SetPlayer(kNoEntity);
+    world_.tileGrid.ResetTiles();
+    world_.tileGrid.RebuildGrid();
+    world_.tileGrid.show = false;
+    world_.gameMap.ResetMap();
+    world_.collisionPartition.Reset();
 }
 
 void SceneManager::LoadSceneFile(const std::string& name) {
     TextDeserializer reader;
     reader.LoadFile((std::filesystem::path(kFolder) / (name + ".xml")).string());
     sceneBeforePrevious = previousScene;
-    previousScene = currentScene;
-    currentScene = name;
+    previousScene = world_.currentScene;
+    world_.currentScene = name;
     const std::uint64_t count = ReadTotalCount(reader, name);
-    LoadEntities(reader, name, count, LoadMode::Scene);
-    if (!HasCameraEntity()) {
-        CreateCameraEntity();
+    LoadEntities(world_, reader, name, count, LoadMode::Scene);
+    if (!HasCameraEntity(world_)) {
+        CreateCameraEntity(world_);
+        view_.CameraEntityMade();
     }
 }
 
 void SceneManager::ApplyArrivalRules(const std::string& name) {
-    Engine& engine = GetEngine();
-    UIPresetManager& presets = engine.uiPresets;
+    UIPresetManager& presets = presets_;
     if (IsDefeatOrVictory(sceneBeforePrevious)) {
         presets.carriedHealth = kRestartHealth;
         presets.carriedAdrenaline = kRestartAdrenaline;
     }
-    if (!engine.editorEnabled && CarriesValuesIn(name) && !IsDefeatOrVictory(sceneBeforePrevious)) {
-        if (auto* combat = PlayerCombat()) {
+    if (!world_.editorEnabled && CarriesValuesIn(name) && !IsDefeatOrVictory(sceneBeforePrevious)) {
+        if (auto* combat = PlayerCombat(world_.ecs)) {
             combat->Health = presets.carriedHealth;
             combat->Adrenaline = presets.carriedAdrenaline;
         }
     }
-    engine.gameMap.LoadMapData(name);
+    world_.gameMap.LoadMapData(name);
     if (HasPauseMenu(name)) {
         presets.LoadUIPreset("Pause", true);
     }
     // The opening prompt holds the player still until its dialogue box has
     // been read; in a level without that box nothing would ever release it.
-    if (!HasScript(kOpeningDialogueScript)) {
-        engine.gameFlow.TutorialPrompt1 = false;
+    if (!HasScript(world_.ecs, kOpeningDialogueScript)) {
+        world_.gameFlow.TutorialPrompt1 = false;
     }
 }
 
 void SceneManager::ReadIndexTables(const std::string& name) {
-    Engine& engine = GetEngine();
     gameScriptIndices = kelvane::ReadGameScript().indices;
     const auto listed = gameScriptIndices.find(name);
-    if (!engine.editorEnabled) {
-        engine.currentGameScriptIndex = listed != gameScriptIndices.end() ? listed->second : 0;
-    } else if (!engine.playing) {
-        engine.currentGameScriptIndex = 0;
+    if (!world_.editorEnabled) {
+        world_.currentGameScriptIndex = listed != gameScriptIndices.end() ? listed->second : 0;
+    } else if (!world_.playing) {
+        world_.currentGameScriptIndex = 0;
     } else if (listed != gameScriptIndices.end()) {
-        engine.currentGameScriptIndex = listed->second;
+        world_.currentGameScriptIndex = listed->second;
     }
     cutsceneIndices = ReadCutsceneOrder();
 }
 
 void SceneManager::NewEmptyScene() {
-    Engine& engine = GetEngine();
-    engine.gameMap.ClearBreakableWalls();
+    world_.gameMap.ClearBreakableWalls();
     ClearEntitiesAndMaps();
-    engine.currentSceneIndex = Engine::kNoSceneIndex;
-    engine.renderer.ResetSceneState();
-    engine.window->ApplyViewport();
-    RecreateSceneFrameBuffer(engine);
-    CreateCameraEntity();
-    if (engine.editorEnabled) {
-        ResetEditorCamera(engine);
-    }
+    world_.currentSceneIndex = World::kNoSceneIndex;
+    view_.EnterEmptyScene();
+    CreateCameraEntity(world_);
+    view_.CameraEntityMade();
     state = Empty;
 }
 
@@ -255,16 +233,15 @@ bool SceneManager::SaveScene(const std::string& name) {
         Log()->error("Scene not saved: '{}' is not a plain name", name);
         return false;
     }
-    Engine& engine = GetEngine();
-    std::vector<Entity> entities = engine.gameEntities;
-    entities.insert(entities.end(), engine.uiEntities.begin(), engine.uiEntities.end());
+    std::vector<Entity> entities = world_.gameEntities;
+    entities.insert(entities.end(), world_.uiEntities.begin(), world_.uiEntities.end());
     TextSerializer writer;
-    WriteEntities(writer, engine.ecs, name, entities);
+    WriteEntities(writer, world_.ecs, name, entities);
     if (!writer.Save(path->string())) {
         return false;
     }
     if (!IsListed(name)) {
-        engine.sceneNames.push_back(name);
+        world_.sceneNames.push_back(name);
     }
     return true;
 }
@@ -273,13 +250,13 @@ void SceneManager::RunSettingsSwitchTimer() {
     if (!settingsSwitchPending) {
         return;
     }
-    settingsSwitchTimer -= GetEngine().clock.fixedDeltaTime;
+    settingsSwitchTimer -= world_.clock.fixedDeltaTime;
     if (settingsSwitchTimer > 0.0f) {
         return;
     }
     settingsSwitchTimer = kSettingsSwitchDelay;
     settingsSwitchPending = false;
-    UIPresetManager& presets = GetEngine().uiPresets;
+    UIPresetManager& presets = presets_;
     if (presets.CurrentPreset() == "AUDIOSETTINGS") {
         presets.LoadUIPreset("GRAPHICSETTINGS", true);
     } else if (presets.CurrentPreset() == "GRAPHICSETTINGS") {

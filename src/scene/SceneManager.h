@@ -9,6 +9,10 @@
 
 namespace kelvane {
 
+class SceneView;
+class UIPresetManager;
+struct World;
+
 // Knows which scenes exist and which is current, loads scene files into the
 // world and carries out the scene changes asked for during a frame at the
 // next frame's scene-manager step, so that a scene is never torn down in the
@@ -20,7 +24,10 @@ public:
 
     enum State : int { Constructed = 0, Empty = 2, Loading = 4, Loaded = 5 };
 
-    // Lists the scenes folder into the engine's scene names and reads the
+    SceneManager(World& world, UIPresetManager& presets, SceneView& view)
+        : world_(world), presets_(presets), view_(view) {}
+
+    // Lists the scenes folder into the world's scene names and reads the
     // start scene from the game script.
     void ReadGameScript();
 
@@ -31,12 +38,9 @@ public:
     // Clears the world without loading anything.
     void NewEmptyScene();
 
-    // Once a frame: carries out a requested change, then runs the settings
-    // page switch timer.
+    // Once a frame: carries out the change the world asks for, then runs the
+    // settings page switch timer.
     void Update();
-
-    // Asks for a change at the next update; the last request of a frame wins.
-    void RequestChange(const std::string& name, bool request);
 
     // Writes the live world as "Scenes/<name>.xml" and lists the scene.
     // False (after logging why) when the name is not plain or the file
@@ -44,13 +48,8 @@ public:
     bool SaveScene(const std::string& name);
 
     int state = Constructed;
-    std::string currentScene;
     std::string previousScene;
     std::string sceneBeforePrevious;
-    std::string nextScene;
-    bool changeRequested = false;
-    // Entities whose animation name is "UIButton" in the loaded scene.
-    std::vector<Entity> uiButtons;
     std::unordered_map<std::string, std::uint64_t> gameScriptIndices;
     std::unordered_map<std::string, std::uint64_t> cutsceneIndices;
     std::string startScene;
@@ -58,9 +57,13 @@ public:
     float settingsSwitchTimer = kSettingsSwitchDelay;
 
 private:
+    World& world_;
+    UIPresetManager& presets_;
+    SceneView& view_;
+
     bool IsListed(const std::string& name) const;
     void RememberCarriedValues();
-    void ClearWorld();
+    void ClearWorld(bool keepLighting);
     void ClearEntitiesAndMaps();
     void LoadSceneFile(const std::string& name);
     void ApplyArrivalRules(const std::string& name);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/Log.h"
-#include "core/Engine.h"
 #include "ecs/ComponentLookup.h"
 #include "ecs/components/RenderComponent.h"
 #include "format/EntityWriter.h"
@@ -12,6 +11,7 @@
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
 #include "world/EntityLoader.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
@@ -63,17 +63,21 @@ void UIPresetManager::LoadUIPreset(const std::string& name, bool clearFirst) {
     TextDeserializer reader;
     reader.LoadFile(path->string());
     const std::uint64_t count = ReadTotalCount(reader, name);
-    LoadEntities(reader, name, count, LoadMode::UIPreset);
+    const LoadedEntities loaded = LoadEntities(world_, reader, name, count, LoadMode::UIPreset);
+    for (std::size_t i = 0; i < loaded.entities.size(); ++i) {
+        if (!loaded.animationNames[i].empty()) {
+            OfferButton(loaded.animationNames[i], loaded.entities[i]);
+        }
+    }
 }
 
 void UIPresetManager::ClearUIPreset() {
-    Engine& engine = GetEngine();
-    for (const Entity entity : engine.uiEntities) {
-        engine.entityTypes.erase(entity);
-        engine.ecs.DestroyEntity(entity);
+    for (const Entity entity : world_.uiEntities) {
+        world_.entityTypes.erase(entity);
+        world_.ecs.DestroyEntity(entity);
     }
-    engine.uiEntities.clear();
-    engine.selectedUIEntity = 0;
+    world_.uiEntities.clear();
+    world_.selectedUIEntity = 0;
     currentPreset_.clear();
 }
 
@@ -83,9 +87,8 @@ bool UIPresetManager::SaveUIPreset(const std::string& name) {
         Log()->error("UI preset not saved: '{}' is not a plain name", name);
         return false;
     }
-    Engine& engine = GetEngine();
     TextSerializer writer;
-    WriteEntities(writer, engine.ecs, name, engine.uiEntities);
+    WriteEntities(writer, world_.ecs, name, world_.uiEntities);
     return writer.Save(path->string());
 }
 
@@ -109,7 +112,7 @@ void UIPresetManager::Register(const std::string& group, int index, Entity entit
 void UIPresetManager::HighlightPresetButton(const std::string& group, int index, int count) {
     const UVGrid cells = BuildUVGrid(1, 4);
     for (int button = 0; button < count; ++button) {
-        auto* render = FindComponent<RenderComponent>(Button(group, button));
+        auto* render = FindComponent<RenderComponent>(world_.ecs, Button(group, button));
         if (render == nullptr) {
             continue;
         }

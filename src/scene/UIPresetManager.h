@@ -8,12 +8,16 @@
 
 namespace kelvane {
 
+struct World;
+
 // UI presets are files of UI entities loaded on top of a scene: menus,
 // overlays and dialogue panels. The manager knows which one is open and which
 // of its entities act as buttons.
 class UIPresetManager {
 public:
     static constexpr const char* kFolder = "Game/UIPresets";
+
+    explicit UIPresetManager(World& world) : world_(world) {}
 
     // Loads "Game/UIPresets/<name>.xml"; with clearFirst, the UI entities of
     // the open preset go first. A name that is not a plain name is refused
@@ -26,7 +30,7 @@ public:
     // written.
     bool SaveUIPreset(const std::string& name);
 
-    // The loader offers every preset entity that has an animation name; the
+    // Every loaded preset entity that has an animation name is offered; the
     // open preset decides whether it is a button and of which group.
     void OfferButton(const std::string& animationName, Entity entity);
     // Gives button `index` of the group its highlighted cell and the other
@@ -48,6 +52,8 @@ public:
     float carriedAdrenaline = 0.0f;
 
 private:
+    World& world_;
+
     void Register(const std::string& group, int index, Entity entity);
 
     std::string currentPreset_;

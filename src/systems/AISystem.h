@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ecs/System.h"
 #include "events/Events.h"
+#include "systems/WorldSystem.h"
 
 namespace kelvane {
 
-class AISystem : public System {
+class AISystem : public WorldSystem {
 public:
+    using WorldSystem::WorldSystem;
+
     void Update() override;
     bool OnPathFind(const PathFindEvent& event);
 };

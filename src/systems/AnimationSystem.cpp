@@ -7,6 +7,7 @@
 #include "ecs/components/RenderComponent.h"
 #include "ecs/components/TextureComponent.h"
 #include "world/EntityDestruction.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
@@ -31,7 +32,7 @@ void AnimationSystem::Update() {
 }
 
 AnimationSystem::Step AnimationSystem::Advance(Entity entity) {
-    EcsCore& ecs = GetEngine().ecs;
+    EcsCore& ecs = world_.ecs;
     auto& animation = ecs.GetComponent<AnimationComponent>(entity);
     if (animation.Halt) {
         return Step::EndOfUpdate;
@@ -45,7 +46,7 @@ AnimationSystem::Step AnimationSystem::Advance(Entity entity) {
     if (clip == nullptr) {
         return Step::Next;
     }
-    animation.Timer -= GetEngine().clock.fixedDeltaTime;
+    animation.Timer -= world_.clock.fixedDeltaTime;
     if (animation.Timer > 0.0f) {
         return Step::Next;
     }
@@ -75,7 +76,7 @@ AnimationSystem::Step AnimationSystem::Advance(Entity entity) {
     ecs.GetComponent<TextureComponent>(entity).TexturePath = clip->sheetPath;
 
     if (animation.Ended && animation.DestroyAtEnd) {
-        DestroyListedEntity(entity);
+        DestroyListedEntity(world_, entity);
         return Step::EndOfUpdate;
     }
     // Time left over below zero is dropped, not carried into the next frame.
@@ -84,14 +85,14 @@ AnimationSystem::Step AnimationSystem::Advance(Entity entity) {
 }
 
 bool AnimationSystem::OnAnimationChange(const AnimationChange& event) {
-    auto* render = FindComponent<RenderComponent>(event.entity);
-    auto* texture = FindComponent<TextureComponent>(event.entity);
-    auto* animation = FindComponent<AnimationComponent>(event.entity);
+    auto* render = FindComponent<RenderComponent>(world_.ecs, event.entity);
+    auto* texture = FindComponent<TextureComponent>(world_.ecs, event.entity);
+    auto* animation = FindComponent<AnimationComponent>(world_.ecs, event.entity);
     if (render == nullptr || texture == nullptr || animation == nullptr) {
         return false;
     }
     const AnimationLibrary::Entry* clip =
-        library_.Find(EntityTypeOf(event.entity), event.animationName);
+        library_.Find(EntityTypeOf(world_.ecs, event.entity), event.animationName);
     // A name without frames for this type is refused; the request still
     // resumes what is playing.
     if (clip != nullptr && event.animationName != animation->AnimationState) {
@@ -108,8 +109,8 @@ bool AnimationSystem::OnAnimationChange(const AnimationChange& event) {
 }
 
 bool AnimationSystem::OnForceAnimationUpdate(const ForceAnimationUpdate& event) {
-    auto* render = FindComponent<RenderComponent>(event.entity);
-    auto* animation = FindComponent<AnimationComponent>(event.entity);
+    auto* render = FindComponent<RenderComponent>(world_.ecs, event.entity);
+    auto* animation = FindComponent<AnimationComponent>(world_.ecs, event.entity);
     if (render == nullptr || animation == nullptr) {
         return false;
     }

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "ecs/System.h"
 #include "events/Events.h"
+#include "systems/WorldSystem.h"
 #include "world/AnimationLibrary.h"
 
 namespace kelvane {
@@ -11,8 +11,10 @@ namespace kelvane {
 // Steps every sprite animation once per fixed step by switching its render
 // record's texture coordinates from frame to frame, and switches entities to
 // other named animations on request.
-class AnimationSystem : public System {
+class AnimationSystem : public WorldSystem {
 public:
+    using WorldSystem::WorldSystem;
+
     // Where the game's animation files live, relative to the data root.
     static constexpr const char* kAnimationFolder = "Assets/Animation";
 

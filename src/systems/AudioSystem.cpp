@@ -5,7 +5,7 @@
 #include "audio/SceneMusic.h"
 #include "audio/SoundConfig.h"
 #include "base/Log.h"
-#include "core/Engine.h"
+#include "world/World.h"
 
 namespace kelvane {
 
@@ -40,14 +40,13 @@ void AudioSystem::Update() {
         ApplyMusicVolume();
         appliedBgmVolume_ = bgmVolume_;
     }
-    const Engine& engine = GetEngine();
-    if (!engine.playing || engine.paused) {
+    if (!world_.IsSimulating()) {
         StopAllSounds();
         for (const auto& [path, music] : events_) {
             backend_->StopMusic(music, false);
         }
     } else {
-        PlaySceneMusic(engine.sceneManager.currentScene);
+        PlaySceneMusic(world_.currentScene);
     }
     PruneFinishedChannels();
 }
@@ -181,10 +180,6 @@ void AudioSystem::UnloadSound(const std::string& path) {
             sounds_.erase(found);
         }
     }
-}
-
-AudioSystem& Audio() {
-    return *GetEngine().ecs.GetSystem<AudioSystem>();
 }
 
 }  // namespace kelvane

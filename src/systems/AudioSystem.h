@@ -10,8 +10,8 @@
 #include "audio/AudioBackend.h"
 #include "audio/MusicBank.h"
 #include "audio/NullBackend.h"
-#include "ecs/System.h"
 #include "events/Events.h"
+#include "systems/WorldSystem.h"
 
 namespace kelvane {
 
@@ -23,8 +23,10 @@ enum class StopMode { FadeOut, Immediate };
 // Owns all sound: music events chosen each frame from the scene's name, and
 // effects played by path for the scripts and systems that own them. Until it
 // is started it plays into silence with default volumes.
-class AudioSystem : public System {
+class AudioSystem : public WorldSystem {
 public:
+    using WorldSystem::WorldSystem;
+
     // Begins again on `backend`: reads the sound settings and loads the
     // master banks of the working directory.
     void Start(std::unique_ptr<IAudioBackend> backend);
@@ -80,8 +82,5 @@ private:
     std::set<std::string> unavailableEvents_;
     std::map<std::string, MusicBank> banks_;
 };
-
-// The engine's audio system, for code that plays sounds.
-AudioSystem& Audio();
 
 }  // namespace kelvane

@@ -9,6 +9,7 @@
 #include "events/EventBus.h"
 #include "systems/CollisionResponse.h"
 #include "world/BoundingBoxOps.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
@@ -41,26 +42,26 @@ bool LeavesPartitionEachStep(int type) {
                           EntityType::EnemyProjectile});
 }
 
-ColliderComponent& ColliderOf(Entity entity) {
-    return GetEngine().ecs.GetComponent<ColliderComponent>(entity);
+ColliderComponent& ColliderOf(World& world, Entity entity) {
+    return world.ecs.GetComponent<ColliderComponent>(entity);
 }
 
-bool CollidersOverlap(Entity a, Entity b) {
-    return BoxesOverlap(ColliderOf(a).Box, ColliderOf(b).Box);
+bool CollidersOverlap(World& world, Entity a, Entity b) {
+    return BoxesOverlap(ColliderOf(world, a).Box, ColliderOf(world, b).Box);
 }
 
-MovingBody MovingBodyOf(Entity entity) {
-    EcsCore& ecs = GetEngine().ecs;
-    const auto* rigidBody = FindComponent<RigidBodyComponent>(entity);
+MovingBody MovingBodyOf(World& world, Entity entity) {
+    EcsCore& ecs = world.ecs;
+    const auto* rigidBody = FindComponent<RigidBodyComponent>(world.ecs, entity);
     return {ecs.GetComponent<TransformComponent>(entity),
             ecs.GetComponent<ColliderComponent>(entity),
             rigidBody != nullptr ? rigidBody->Velocity : glm::vec2{0.0f, 0.0f}};
 }
 
-void RecordTriggerContact(Entity visitor, Entity trigger) {
-    ColliderComponent& triggerCollider = ColliderOf(trigger);
-    if (triggerCollider.IsTrigger && CollidersOverlap(visitor, trigger)) {
-        triggerCollider.Contacts.emplace(EntityTypeOf(visitor), visitor);
+void RecordTriggerContact(World& world, Entity visitor, Entity trigger) {
+    ColliderComponent& triggerCollider = ColliderOf(world, trigger);
+    if (triggerCollider.IsTrigger && CollidersOverlap(world, visitor, trigger)) {
+        triggerCollider.Contacts.emplace(EntityTypeOf(world.ecs, visitor), visitor);
     }
 }
 
@@ -74,9 +75,10 @@ const AttackSequence* CurrentSequence(const PlayerCombatComponent& combat) {
 
 // The attack tests pick the rotated test by the attack's own rotation or the
 // target's transform rotation, not by the target's collider.
-bool AttackBoxHits(const BoundingBox& attackBox, float attackRotation, Entity target) {
-    const BoundingBox& targetBox = ColliderOf(target).Box;
-    const float targetRotation = GetEngine().ecs.GetComponent<TransformComponent>(target).Rotation;
+bool AttackBoxHits(World& world, const BoundingBox& attackBox, float attackRotation,
+                   Entity target) {
+    const BoundingBox& targetBox = ColliderOf(world, target).Box;
+    const float targetRotation = world.ecs.GetComponent<TransformComponent>(target).Rotation;
     if (CountsAsRotated(attackRotation) || CountsAsRotated(targetRotation)) {
         return OverlapRotated(attackBox, targetBox).overlap;
     }
@@ -96,12 +98,11 @@ void CollisionSystem::Update() {
 }
 
 void CollisionSystem::PlaceColliders() {
-    Engine& engine = GetEngine();
-    CollisionPartition& partition = engine.collisionPartition;
+    CollisionPartition& partition = world_.collisionPartition;
     allBodies_.assign(entities.begin(), entities.end());
     for (const Entity entity : allBodies_) {
-        const auto& transform = engine.ecs.GetComponent<TransformComponent>(entity);
-        ColliderComponent& collider = engine.ecs.GetComponent<ColliderComponent>(entity);
+        const auto& transform = world_.ecs.GetComponent<TransformComponent>(entity);
+        ColliderComponent& collider = world_.ecs.GetComponent<ColliderComponent>(entity);
         if (!collider.Box.BoundingBoxSetup) {
             SetUpSquare(collider.Box, transform.Position);
         }
@@ -112,7 +113,7 @@ void CollisionSystem::PlaceColliders() {
         if (collider.IsTrigger) {
             collider.Contacts.clear();
         }
-        if (partition.IsEnabled() && JoinsPartitionEachStep(EntityTypeOf(entity))) {
+        if (partition.IsEnabled() && JoinsPartitionEachStep(EntityTypeOf(world_.ecs, entity))) {
             partition.Insert(entity);
         }
     }
@@ -125,7 +126,7 @@ void CollisionSystem::TestBodies() {
         if (!IsCandidate(entity)) {
             continue;
         }
-        switch (EntityTypeOf(entity)) {
+        switch (EntityTypeOf(world_.ecs, entity)) {
             case EntityType::Player:
                 TestPlayer(entity);
                 KeepOutOfWalls(entity);
@@ -153,16 +154,16 @@ void CollisionSystem::TestBodies() {
 }
 
 void CollisionSystem::TestPlayer(Entity player) {
-    const float dt = GetEngine().clock.fixedDeltaTime;
+    const float dt = world_.clock.fixedDeltaTime;
     std::vector<Entity> found;
     for (const Entity other : CandidatesOf(player, found)) {
         if (other == player || !IsCandidate(other)) {
             continue;
         }
-        RecordTriggerContact(player, other);
-        if (EntityTypeOf(other) == EntityType::Object) {
-            MovingBody body = MovingBodyOf(player);
-            Resolve(body, ColliderOf(other), dt);
+        RecordTriggerContact(world_, player, other);
+        if (EntityTypeOf(world_.ecs, other) == EntityType::Object) {
+            MovingBody body = MovingBodyOf(world_, player);
+            Resolve(body, ColliderOf(world_, other), dt);
         }
     }
 }
@@ -173,11 +174,12 @@ void CollisionSystem::TestEnemy(Entity enemy) {
         if (other == enemy || !IsCandidate(other)) {
             continue;
         }
-        RecordTriggerContact(enemy, other);
-        if (EntityTypeOf(other) != EntityType::Player || !CollidersOverlap(enemy, other)) {
+        RecordTriggerContact(world_, enemy, other);
+        if (EntityTypeOf(world_.ecs, other) != EntityType::Player ||
+            !CollidersOverlap(world_, enemy, other)) {
             continue;
         }
-        auto* combat = FindComponent<EnemyCombatComponent>(enemy);
+        auto* combat = FindComponent<EnemyCombatComponent>(world_.ecs, enemy);
         if (combat != nullptr && combat->EnemyType == EnemyKind::Other &&
             combat->ContactTimer == 0.0f) {
             combat->ContactTimer = kContactCooldown;
@@ -191,16 +193,16 @@ void CollisionSystem::TestEnemy(Entity enemy) {
 // what lies under their own box instead. One hit per step.
 void CollisionSystem::TestProjectile(Entity projectile, bool inPartition) {
     std::vector<Entity> found;
-    const std::vector<Entity>& candidates = inPartition
-                                                ? CandidatesOf(projectile, found)
-                                                : CandidatesIn(ColliderOf(projectile).Box, found);
+    const std::vector<Entity>& candidates =
+        inPartition ? CandidatesOf(projectile, found)
+                    : CandidatesIn(ColliderOf(world_, projectile).Box, found);
     for (const Entity other : candidates) {
         if (other == projectile || !IsCandidate(other)) {
             continue;
         }
-        const int type = EntityTypeOf(other);
+        const int type = EntityTypeOf(world_.ecs, other);
         if (IsOneOf(type, {EntityType::Enemy, EntityType::Wall, EntityType::BreakableWall}) &&
-            CollidersOverlap(projectile, other)) {
+            CollidersOverlap(world_, projectile, other)) {
             Publish(DamageEvent{projectile, other});
             return;
         }
@@ -208,7 +210,7 @@ void CollisionSystem::TestProjectile(Entity projectile, bool inPartition) {
 }
 
 void CollisionSystem::TestEnemyProjectile(Entity projectile) {
-    if (EntityStateOf(projectile) == EntityState::Death) {
+    if (EntityStateOf(world_.ecs, projectile) == EntityState::Death) {
         return;
     }
     std::vector<Entity> found;
@@ -216,9 +218,9 @@ void CollisionSystem::TestEnemyProjectile(Entity projectile) {
         if (other == projectile || !IsCandidate(other)) {
             continue;
         }
-        const int type = EntityTypeOf(other);
+        const int type = EntityTypeOf(world_.ecs, other);
         if (IsOneOf(type, {EntityType::Player, EntityType::Wall, EntityType::BreakableWall}) &&
-            CollidersOverlap(projectile, other)) {
+            CollidersOverlap(world_, projectile, other)) {
             Publish(EnemyDamageEvent{projectile, other});
             return;
         }
@@ -227,37 +229,36 @@ void CollisionSystem::TestEnemyProjectile(Entity projectile) {
 
 // Walls in list order, each tested from where the previous one left the body.
 void CollisionSystem::KeepOutOfWalls(Entity entity) {
-    const float dt = GetEngine().clock.fixedDeltaTime;
-    MovingBody body = MovingBodyOf(entity);
+    const float dt = world_.clock.fixedDeltaTime;
+    MovingBody body = MovingBodyOf(world_, entity);
     std::vector<Entity> found;
     for (const Entity other : CandidatesIn(body.collider.Box, found)) {
         if (other == entity || !IsCandidate(other)) {
             continue;
         }
-        const int type = EntityTypeOf(other);
+        const int type = EntityTypeOf(world_.ecs, other);
         if (type == EntityType::Wall || type == EntityType::BreakableWall) {
-            Resolve(body, ColliderOf(other), dt);
+            Resolve(body, ColliderOf(world_, other), dt);
         }
     }
 }
 
 void CollisionSystem::ReleaseMovingBodies() {
-    Engine& engine = GetEngine();
-    if (engine.collisionPartition.IsEnabled()) {
+    if (world_.collisionPartition.IsEnabled()) {
         for (const Entity entity : entities) {
-            if (LeavesPartitionEachStep(EntityTypeOf(entity))) {
-                engine.collisionPartition.Remove(entity);
+            if (LeavesPartitionEachStep(EntityTypeOf(world_.ecs, entity))) {
+                world_.collisionPartition.Remove(entity);
             }
         }
     }
-    const Entity player = engine.ecs.GetPlayer();
+    const Entity player = world_.ecs.GetPlayer();
     Publish(RemoveArrowEvent{player});
     Publish(BreakWallEvent{player});
 }
 
 const std::vector<Entity>& CollisionSystem::CandidatesOf(Entity entity,
                                                          std::vector<Entity>& found) {
-    CollisionPartition& partition = GetEngine().collisionPartition;
+    CollisionPartition& partition = world_.collisionPartition;
     if (!partition.IsEnabled()) {
         return allBodies_;
     }
@@ -267,7 +268,7 @@ const std::vector<Entity>& CollisionSystem::CandidatesOf(Entity entity,
 
 const std::vector<Entity>& CollisionSystem::CandidatesIn(const BoundingBox& box,
                                                          std::vector<Entity>& found) {
-    CollisionPartition& partition = GetEngine().collisionPartition;
+    CollisionPartition& partition = world_.collisionPartition;
     if (!partition.IsEnabled()) {
         return allBodies_;
     }
@@ -276,20 +277,21 @@ const std::vector<Entity>& CollisionSystem::CandidatesIn(const BoundingBox& box,
 }
 
 bool CollisionSystem::IsCandidate(Entity entity) const {
-    return entities.Contains(entity) && GetEngine().ecs.HasComponent<EntityComponent>(entity);
+    return entities.Contains(entity) && world_.ecs.HasComponent<EntityComponent>(entity);
 }
 
 bool CollisionSystem::OnAttackBoxCollision(AttackBoxCollisionEvent event) {
     const Entity player = event.entity;
     const std::vector<Entity> bodies(entities.begin(), entities.end());
     for (const Entity enemy : bodies) {
-        const auto* combat = FindComponent<PlayerCombatComponent>(player);
+        const auto* combat = FindComponent<PlayerCombatComponent>(world_.ecs, player);
         if (combat == nullptr) {
             return false;
         }
         const AttackSequence* phase = CurrentSequence(*combat);
-        if (phase == nullptr || !IsCandidate(enemy) || EntityTypeOf(enemy) != EntityType::Enemy ||
-            !AttackBoxHits(combat->AttackBox, phase->SwordRotation, enemy)) {
+        if (phase == nullptr || !IsCandidate(enemy) ||
+            EntityTypeOf(world_.ecs, enemy) != EntityType::Enemy ||
+            !AttackBoxHits(world_, combat->AttackBox, phase->SwordRotation, enemy)) {
             continue;
         }
         // The third phase hits an enemy in the box again every step.
@@ -305,12 +307,12 @@ bool CollisionSystem::OnEnemyAttackBoxCollision(EnemyAttackBoxCollisionEvent eve
     const Entity enemy = event.entity;
     const std::vector<Entity> bodies(entities.begin(), entities.end());
     for (const Entity target : bodies) {
-        const auto* combat = FindComponent<EnemyCombatComponent>(enemy);
+        const auto* combat = FindComponent<EnemyCombatComponent>(world_.ecs, enemy);
         if (combat == nullptr) {
             return false;
         }
-        if (IsCandidate(target) && EntityTypeOf(target) == EntityType::Player &&
-            AttackBoxHits(combat->AttackBox, combat->AttackBox.BBRotation, target)) {
+        if (IsCandidate(target) && EntityTypeOf(world_.ecs, target) == EntityType::Player &&
+            AttackBoxHits(world_, combat->AttackBox, combat->AttackBox.BBRotation, target)) {
             Publish(EnemyDamageEvent{enemy, target});
         }
     }
@@ -322,7 +324,7 @@ bool CollisionSystem::OnCollideInteractable(CollideInteractableEvent event) {
     if (!IsCandidate(player)) {
         return false;
     }
-    CollisionPartition& partition = GetEngine().collisionPartition;
+    CollisionPartition& partition = world_.collisionPartition;
     partition.Insert(player);
     const std::vector<Entity> candidates =
         partition.IsEnabled() ? partition.Query(player)
@@ -330,7 +332,8 @@ bool CollisionSystem::OnCollideInteractable(CollideInteractableEvent event) {
     for (const Entity item : candidates) {
         // A pick-up handler may destroy the item, or the player.
         if (item == player || !IsCandidate(item) || !IsCandidate(player) ||
-            EntityTypeOf(item) != EntityType::Interactable || !CollidersOverlap(player, item)) {
+            EntityTypeOf(world_.ecs, item) != EntityType::Interactable ||
+            !CollidersOverlap(world_, player, item)) {
             continue;
         }
         Publish(PickupItemEvent{player, item});
@@ -340,18 +343,18 @@ bool CollisionSystem::OnCollideInteractable(CollideInteractableEvent event) {
 }
 
 bool CollisionSystem::OnCollideBreakableWall(CollideBreakableWallEvent event) {
-    auto* combat = FindComponent<PlayerCombatComponent>(event.entity);
+    auto* combat = FindComponent<PlayerCombatComponent>(world_.ecs, event.entity);
     if (combat == nullptr) {
         return false;
     }
-    CollisionPartition& partition = GetEngine().collisionPartition;
+    CollisionPartition& partition = world_.collisionPartition;
     const std::vector<Entity> candidates =
         partition.IsEnabled() ? partition.Query(combat->AttackBox)
                               : std::vector<Entity>(entities.begin(), entities.end());
     for (const Entity wall : candidates) {
-        if (IsCandidate(wall) && EntityTypeOf(wall) == EntityType::BreakableWall &&
-            EntityStateOf(wall) != EntityState::Death &&
-            BoxesOverlap(ColliderOf(wall).Box, combat->AttackBox)) {
+        if (IsCandidate(wall) && EntityTypeOf(world_.ecs, wall) == EntityType::BreakableWall &&
+            EntityStateOf(world_.ecs, wall) != EntityState::Death &&
+            BoxesOverlap(ColliderOf(world_, wall).Box, combat->AttackBox)) {
             combat->TouchedBreakableWalls.push_back(wall);
         }
     }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ecs/System.h"
 #include "events/Events.h"
+#include "systems/WorldSystem.h"
 
 namespace kelvane {
 
@@ -13,8 +13,10 @@ struct BoundingBox;
 // solids, records who stands in trigger boxes, and turns projectile and
 // contact hits into damage events. Also answers the combat systems' attack
 // box and reach tests.
-class CollisionSystem : public System {
+class CollisionSystem : public WorldSystem {
 public:
+    using WorldSystem::WorldSystem;
+
     void Update() override;
     bool OnAttackBoxCollision(AttackBoxCollisionEvent event);
     bool OnEnemyAttackBoxCollision(EnemyAttackBoxCollisionEvent event);

@@ -5,18 +5,19 @@
 #include "ecs/ComponentLookup.h"
 #include "ecs/components/PlayerCombatComponent.h"
 #include "systems/Dash.h"
+#include "world/World.h"
 
 namespace kelvane {
 
 void CombatSystem::Update() {
-    const float dt = GetEngine().clock.fixedDeltaTime;
+    const float dt = world_.clock.fixedDeltaTime;
     const std::vector<Entity> players(entities.begin(), entities.end());
     for (const Entity player : players) {
-        if (!entities.Contains(player) || EntityStateOf(player) == EntityState::Death) {
+        if (!entities.Contains(player) || EntityStateOf(world_.ecs, player) == EntityState::Death) {
             continue;
         }
-        DriveDash(player);
-        if (auto* combat = FindComponent<PlayerCombatComponent>(player)) {
+        DriveDash(world_, player);
+        if (auto* combat = FindComponent<PlayerCombatComponent>(world_.ecs, player)) {
             AdvanceDashTimer(*combat, dt);
         }
     }

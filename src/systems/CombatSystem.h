@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ecs/System.h"
 #include "events/Events.h"
+#include "systems/WorldSystem.h"
 
 namespace kelvane {
 
-class CombatSystem : public System {
+class CombatSystem : public WorldSystem {
 public:
+    using WorldSystem::WorldSystem;
+
     void Update() override;
     bool OnDamage(DamageEvent event);
     bool OnSwitchPhase(SwitchPhaseEvent event);

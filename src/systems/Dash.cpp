@@ -8,17 +8,18 @@
 #include "events/EventBus.h"
 #include "events/Events.h"
 #include "world/EntityDirection.h"
+#include "world/World.h"
 
 namespace kelvane {
 
-void DriveDash(Entity player) {
-    const auto* combat = FindComponent<PlayerCombatComponent>(player);
-    const auto* body = FindComponent<RigidBodyComponent>(player);
+void DriveDash(World& world, Entity player) {
+    const auto* combat = FindComponent<PlayerCombatComponent>(world.ecs, player);
+    const auto* body = FindComponent<RigidBodyComponent>(world.ecs, player);
     if (combat == nullptr || body == nullptr || !combat->Dashing) {
         return;
     }
     Publish(ApplyForceEvent{player, body->Force * combat->DashFactor, 1});
-    const std::string_view direction = DirectionOfState(EntityStateOf(player));
+    const std::string_view direction = DirectionOfState(EntityStateOf(world.ecs, player));
     if (!direction.empty()) {
         Publish(AnimationChange{player, "Dash" + std::string(direction)});
     }

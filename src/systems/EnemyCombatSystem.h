@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ecs/System.h"
 #include "events/Events.h"
+#include "systems/WorldSystem.h"
 
 namespace kelvane {
 
-class EnemyCombatSystem : public System {
+class EnemyCombatSystem : public WorldSystem {
 public:
+    using WorldSystem::WorldSystem;
+
     void Update() override;
     bool OnEnemyDamage(EnemyDamageEvent event);
     bool OnSelfDestructEnemies(SelfDestructEnemiesEvent event);

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ecs/System.h"
+#include "systems/WorldSystem.h"
 
 namespace kelvane {
 
-class GridSystem : public System {
+class GridSystem : public WorldSystem {
 public:
+    using WorldSystem::WorldSystem;
+
     void Update() override;
 };
 

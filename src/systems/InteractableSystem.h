@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ecs/System.h"
 #include "events/Events.h"
+#include "systems/WorldSystem.h"
 
 namespace kelvane {
 
-class InteractableSystem : public System {
+class InteractableSystem : public WorldSystem {
 public:
+    using WorldSystem::WorldSystem;
+
     void Update() override;
     bool OnPickupItem(PickupItemEvent event);
     bool OnSpawnInteractable(SpawnInteractableEvent event);

@@ -11,6 +11,7 @@
 #include "ecs/components/RigidBodyComponent.h"
 #include "events/EventBus.h"
 #include "world/EntityDirection.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
@@ -41,12 +42,12 @@ bool IsAttacking(const PlayerCombatComponent& combat) {
 
 // Skills, the dash, the stagger after a hit and a collapsing map all hold the
 // player's force where it is.
-bool IsMovementLocked(Entity player) {
-    const auto* combat = FindComponent<PlayerCombatComponent>(player);
+bool IsMovementLocked(World& world, Entity player) {
+    const auto* combat = FindComponent<PlayerCombatComponent>(world.ecs, player);
     if (combat == nullptr) {
         return false;
     }
-    return combat->Casting || combat->Dashing || combat->Hurt || GetEngine().gameMap.collapsing ||
+    return combat->Casting || combat->Dashing || combat->Hurt || world.gameMap.collapsing ||
            IsAttacking(*combat);
 }
 
@@ -68,76 +69,77 @@ glm::vec2 ForceOfKeys(const MovementComponent& movement) {
     return force;
 }
 
-void PublishAnimation(Entity player, std::string name) {
-    if (GetEngine().ecs.HasComponent<AnimationComponent>(player)) {
+void PublishAnimation(World& world, Entity player, std::string name) {
+    if (world.ecs.HasComponent<AnimationComponent>(player)) {
         Publish(AnimationChange{player, std::move(name)});
     }
 }
 
 // A player without an EntityComponent has no state to keep; it still moves.
-void SetPreviousToCurrent(Entity player) {
-    if (auto* record = FindComponent<EntityComponent>(player)) {
+void SetPreviousToCurrent(World& world, Entity player) {
+    if (auto* record = FindComponent<EntityComponent>(world.ecs, player)) {
         record->PreviousState = record->CurrentState;
     }
 }
 
-void SetCurrent(Entity player, int state) {
-    if (auto* record = FindComponent<EntityComponent>(player)) {
+void SetCurrent(World& world, Entity player, int state) {
+    if (auto* record = FindComponent<EntityComponent>(world.ecs, player)) {
         record->CurrentState = state;
     }
 }
 
-int PreviousStateOf(Entity player) {
-    const auto* record = FindComponent<EntityComponent>(player);
+int PreviousStateOf(World& world, Entity player) {
+    const auto* record = FindComponent<EntityComponent>(world.ecs, player);
     return record != nullptr ? record->PreviousState : EntityState::Idle;
 }
 
-void StandStill(Entity player) {
-    if (EntityStateOf(player) != EntityState::Idle) {
-        SetPreviousToCurrent(player);
+void StandStill(World& world, Entity player) {
+    if (EntityStateOf(world.ecs, player) != EntityState::Idle) {
+        SetPreviousToCurrent(world, player);
     }
-    const std::string_view direction = DirectionOfState(PreviousStateOf(player));
+    const std::string_view direction = DirectionOfState(PreviousStateOf(world, player));
     if (!direction.empty()) {
-        PublishAnimation(player, "Idle" + std::string(direction));
+        PublishAnimation(world, player, "Idle" + std::string(direction));
     }
-    SetCurrent(player, EntityState::Idle);
+    SetCurrent(world, player, EntityState::Idle);
 }
 
 // Reads the force just written, not the velocity: the state says where the
 // player is trying to go. Ties go to the horizontal.
-void FollowForce(Entity player, glm::vec2 force) {
+void FollowForce(World& world, Entity player, glm::vec2 force) {
     if (force == glm::vec2{0.0f, 0.0f}) {
-        StandStill(player);
+        StandStill(world, player);
         return;
     }
     const bool horizontal = force.y == 0.0f || std::abs(force.x) >= std::abs(force.y);
     const int state = horizontal ? (force.x < 0.0f ? EntityState::MoveLeft : EntityState::MoveRight)
                                  : (force.y < 0.0f ? EntityState::MoveDown : EntityState::MoveUp);
-    SetPreviousToCurrent(player);
-    PublishAnimation(player, std::string(EntityStateName(state)));
-    SetCurrent(player, state);
+    SetPreviousToCurrent(world, player);
+    PublishAnimation(world, player, std::string(EntityStateName(state)));
+    SetCurrent(world, player, state);
 }
 
 }  // namespace
 
 void MovementSystem::Update() {
-    EcsCore& ecs = GetEngine().ecs;
+    EcsCore& ecs = world_.ecs;
     const Entity player = ecs.GetPlayer();
     if (ecs.GetLivingEntityCount() == 0 || !ecs.IsAlive(player)) {
         return;
     }
-    auto* movement = FindComponent<MovementComponent>(player);
-    auto* body = FindComponent<RigidBodyComponent>(player);
-    if (movement == nullptr || body == nullptr || EntityStateOf(player) == EntityState::Death ||
-        IsMovementLocked(player)) {
+    auto* movement = FindComponent<MovementComponent>(world_.ecs, player);
+    auto* body = FindComponent<RigidBodyComponent>(world_.ecs, player);
+    if (movement == nullptr || body == nullptr ||
+        EntityStateOf(world_.ecs, player) == EntityState::Death ||
+        IsMovementLocked(world_, player)) {
         return;
     }
     body->Force = ForceOfKeys(*movement);
-    FollowForce(player, body->Force);
+    FollowForce(world_, player, body->Force);
 }
 
 bool MovementSystem::OnChangeEntityState(ChangeEntityStateEvent event) {
-    auto* record = FindComponent<EntityComponent>(event.entity);
+    auto* record = FindComponent<EntityComponent>(world_.ecs, event.entity);
     if (record != nullptr && record->CurrentState != event.state) {
         record->PreviousState = record->CurrentState;
         record->CurrentState = event.state;

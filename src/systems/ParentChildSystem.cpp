@@ -6,27 +6,28 @@
 #include "ecs/components/ParentChildComponent.h"
 #include "ecs/components/TransformComponent.h"
 #include "world/EntityDestruction.h"
+#include "world/World.h"
 
 namespace kelvane {
 
 void ParentChildSystem::Update() {
-    const bool following = GetEngine().IsSimulating();
+    const bool following = world_.IsSimulating();
     // Destroying a child while walking would change the set (and, through the
     // child's own children, other links) under the walk, so orphans are
     // collected and destroyed afterwards.
     std::vector<Entity> orphans;
     for (const Entity child : entities) {
-        auto& link = GetEngine().ecs.GetComponent<ParentChildComponent>(child);
+        auto& link = world_.ecs.GetComponent<ParentChildComponent>(child);
         if (link.Parent == kNoEntity || (!following && link.OffsetLocked)) {
             continue;
         }
-        if (!IsListedAlive(link.Parent)) {
+        if (!IsListedAlive(world_, link.Parent)) {
             link.Parent = kNoEntity;
             orphans.push_back(child);
             continue;
         }
-        auto* position = FindComponent<TransformComponent>(child);
-        const auto* parentPosition = FindComponent<TransformComponent>(link.Parent);
+        auto* position = FindComponent<TransformComponent>(world_.ecs, child);
+        const auto* parentPosition = FindComponent<TransformComponent>(world_.ecs, link.Parent);
         if (position == nullptr || parentPosition == nullptr) {
             continue;
         }
@@ -37,23 +38,23 @@ void ParentChildSystem::Update() {
         }
     }
     for (const Entity orphan : orphans) {
-        DestroyListedEntity(orphan);
+        DestroyListedEntity(world_, orphan);
     }
 }
 
 bool ParentChildSystem::OnSetParent(const SetParent& event) {
-    if (auto* link = FindComponent<ParentChildComponent>(event.child)) {
+    if (auto* link = FindComponent<ParentChildComponent>(world_.ecs, event.child)) {
         link->Parent = event.parent;
     }
     return false;
 }
 
 void ParentChildSystem::LinkChildren() {
-    EcsCore& ecs = GetEngine().ecs;
+    EcsCore& ecs = world_.ecs;
     for (const Entity child : entities) {
         const auto& link = ecs.GetComponent<ParentChildComponent>(child);
-        auto* position = FindComponent<TransformComponent>(child);
-        const auto* parentPosition = FindComponent<TransformComponent>(link.Parent);
+        auto* position = FindComponent<TransformComponent>(world_.ecs, child);
+        const auto* parentPosition = FindComponent<TransformComponent>(world_.ecs, link.Parent);
         if (position != nullptr && parentPosition != nullptr) {
             position->Position = parentPosition->Position + link.Offset;
         }

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "ecs/System.h"
 #include "events/Events.h"
+#include "systems/WorldSystem.h"
 
 namespace kelvane {
 
 // Children follow their parent at a fixed offset while the game plays; while
 // the designer edits, the offset follows where the child has been put. A
 // child whose parent is gone is destroyed.
-class ParentChildSystem : public System {
+class ParentChildSystem : public WorldSystem {
 public:
+    using WorldSystem::WorldSystem;
+
     // Once per frame, whatever the engine's state.
     void Update() override;
     bool OnSetParent(const SetParent& event);

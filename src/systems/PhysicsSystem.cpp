@@ -5,6 +5,7 @@
 #include "ecs/ComponentLookup.h"
 #include "ecs/components/RigidBodyComponent.h"
 #include "ecs/components/TransformComponent.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
@@ -59,10 +60,10 @@ void IntegrateBody(RigidBodyComponent& body, TransformComponent& transform, floa
 }
 
 void PhysicsSystem::Update() {
-    EcsCore& ecs = GetEngine().ecs;
-    const float dt = GetEngine().clock.fixedDeltaTime;
+    EcsCore& ecs = world_.ecs;
+    const float dt = world_.clock.fixedDeltaTime;
     for (const Entity entity : entities) {
-        const int type = EntityTypeOf(entity);
+        const int type = EntityTypeOf(world_.ecs, entity);
         if (type == EntityType::Wall || type == EntityType::Floor) {
             continue;
         }
@@ -72,28 +73,28 @@ void PhysicsSystem::Update() {
 }
 
 bool PhysicsSystem::OnPostUpdate(PostUpdateEvent event) {
-    auto* body = FindComponent<RigidBodyComponent>(event.entity);
-    auto* transform = FindComponent<TransformComponent>(event.entity);
+    auto* body = FindComponent<RigidBodyComponent>(world_.ecs, event.entity);
+    auto* transform = FindComponent<TransformComponent>(world_.ecs, event.entity);
     if (body != nullptr && transform != nullptr && body->Displacement != glm::vec2{0.0f, 0.0f}) {
-        transform->Position += body->Displacement * GetEngine().clock.fixedDeltaTime;
+        transform->Position += body->Displacement * world_.clock.fixedDeltaTime;
     }
     return false;
 }
 
 bool PhysicsSystem::OnSetForce(SetForceEvent event) {
-    if (auto* body = FindComponent<RigidBodyComponent>(event.entity)) {
+    if (auto* body = FindComponent<RigidBodyComponent>(world_.ecs, event.entity)) {
         body->Force = event.force;
     }
     return false;
 }
 
 bool PhysicsSystem::OnApplyForce(ApplyForceEvent event) {
-    auto* body = FindComponent<RigidBodyComponent>(event.entity);
-    auto* transform = FindComponent<TransformComponent>(event.entity);
+    auto* body = FindComponent<RigidBodyComponent>(world_.ecs, event.entity);
+    auto* transform = FindComponent<TransformComponent>(world_.ecs, event.entity);
     if (body == nullptr || transform == nullptr || !HasUsableMass(*body)) {
         return false;
     }
-    const float dt = GetEngine().clock.fixedDeltaTime;
+    const float dt = world_.clock.fixedDeltaTime;
     body->Velocity = event.force / body->Mass * dt;
     if (event.mode == 1) {
         transform->Position += body->Velocity * dt;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/System.h"
 #include "events/Events.h"
+#include "systems/WorldSystem.h"
 
 namespace kelvane {
 
@@ -11,8 +11,10 @@ struct TransformComponent;
 // Moves every body once per fixed step: force to acceleration, velocity under
 // a per-axis limit and a strong damping, position by velocity. Collision runs
 // after it and corrects what it did.
-class PhysicsSystem : public System {
+class PhysicsSystem : public WorldSystem {
 public:
+    using WorldSystem::WorldSystem;
+
     void Update() override;
     bool OnPostUpdate(PostUpdateEvent event);
     bool OnSetForce(SetForceEvent event);

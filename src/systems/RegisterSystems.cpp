@@ -1,6 +1,5 @@
 #include "systems/RegisterSystems.h"
 
-#include "ecs/EcsCore.h"
 #include "ecs/components/Components.h"
 #include "systems/AISystem.h"
 #include "systems/AnimationSystem.h"
@@ -16,6 +15,7 @@
 #include "systems/PhysicsSystem.h"
 #include "systems/RenderSystem.h"
 #include "systems/ScriptSystem.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
@@ -27,25 +27,31 @@ Signature Requiring(EcsCore& ecs) {
 
 }  // namespace
 
-void RegisterAllSystems(EcsCore& ecs) {
-    ecs.RegisterSystem<PhysicsSystem>(Requiring<TransformComponent, RigidBodyComponent>(ecs));
-    ecs.RegisterSystem<CollisionSystem>(Requiring<TransformComponent, ColliderComponent>(ecs));
+void RegisterAllSystems(World& world, Renderer& renderer) {
+    EcsCore& ecs = world.ecs;
+    ecs.RegisterSystem<PhysicsSystem>(Requiring<TransformComponent, RigidBodyComponent>(ecs),
+                                      world);
+    ecs.RegisterSystem<CollisionSystem>(Requiring<TransformComponent, ColliderComponent>(ecs),
+                                        world);
     ecs.RegisterSystem<RenderSystem>(
-        Requiring<TransformComponent, RenderComponent, TextureComponent>(ecs));
+        Requiring<TransformComponent, RenderComponent, TextureComponent>(ecs), world, renderer);
     ecs.RegisterSystem<AnimationSystem>(
-        Requiring<EntityComponent, RenderComponent, AnimationComponent, TextureComponent>(ecs));
-    ecs.RegisterSystem<MovementSystem>(Requiring<RigidBodyComponent, AnimationComponent>(ecs));
+        Requiring<EntityComponent, RenderComponent, AnimationComponent, TextureComponent>(ecs),
+        world);
+    ecs.RegisterSystem<MovementSystem>(Requiring<RigidBodyComponent, AnimationComponent>(ecs),
+                                       world);
     ecs.RegisterSystem<CombatSystem>(
-        Requiring<TransformComponent, MovementComponent, PlayerCombatComponent>(ecs));
-    ecs.RegisterSystem<AISystem>(Requiring<AIComponent>(ecs));
-    ecs.RegisterSystem<AudioSystem>(Requiring<AudioComponent>(ecs));
-    ecs.RegisterSystem<EnemyCombatSystem>(Requiring<MovementComponent, EnemyCombatComponent>(ecs));
-    ecs.RegisterSystem<InteractableSystem>(Requiring<InteractableComponent>(ecs));
-    ecs.RegisterSystem<ParentChildSystem>(Requiring<ParentChildComponent>(ecs));
-    ecs.RegisterSystem<ScriptSystem>(Requiring<ScriptComponent>(ecs));
+        Requiring<TransformComponent, MovementComponent, PlayerCombatComponent>(ecs), world);
+    ecs.RegisterSystem<AISystem>(Requiring<AIComponent>(ecs), world);
+    ecs.RegisterSystem<AudioSystem>(Requiring<AudioComponent>(ecs), world);
+    ecs.RegisterSystem<EnemyCombatSystem>(Requiring<MovementComponent, EnemyCombatComponent>(ecs),
+                                          world);
+    ecs.RegisterSystem<InteractableSystem>(Requiring<InteractableComponent>(ecs), world);
+    ecs.RegisterSystem<ParentChildSystem>(Requiring<ParentChildComponent>(ecs), world);
+    ecs.RegisterSystem<ScriptSystem>(Requiring<ScriptComponent>(ecs), world);
     ecs.RegisterSystem<ParticleSystem>(
-        Requiring<TransformComponent, RigidBodyComponent, ParticleEmitterComponent>(ecs));
-    ecs.RegisterSystem<GridSystem>(Requiring<TransformComponent, GridComponent>(ecs));
+        Requiring<TransformComponent, RigidBodyComponent, ParticleEmitterComponent>(ecs), world);
+    ecs.RegisterSystem<GridSystem>(Requiring<TransformComponent, GridComponent>(ecs), world);
 }
 
 }  // namespace kelvane

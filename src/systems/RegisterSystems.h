@@ -2,10 +2,11 @@
 
 namespace kelvane {
 
-class EcsCore;
+class Renderer;
+struct World;
 
 // Registers the fourteen systems, each with the components an entity needs to
 // be processed by it. The order is the order of their tables.
-void RegisterAllSystems(EcsCore& ecs);
+void RegisterAllSystems(World& world, Renderer& renderer);
 
 }  // namespace kelvane

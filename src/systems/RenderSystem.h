@@ -1,16 +1,21 @@
 #pragma once
 
-#include "ecs/System.h"
 #include "events/Events.h"
 #include "graphics/DrawLists.h"
+#include "graphics/RenderFrame.h"
+#include "systems/WorldSystem.h"
 
 namespace kelvane {
+
+class Renderer;
 
 // Sorts the scene's drawable entities into passes each frame and has the
 // engine's renderer draw them; also applies the events that change how an
 // entity is drawn.
-class RenderSystem : public System {
+class RenderSystem : public WorldSystem {
 public:
+    RenderSystem(World& world, Renderer& renderer) : WorldSystem(world), renderer_(renderer) {}
+
     void Update() override;
     bool OnSwitchTexture(SwitchTexture event);
     bool OnSwitchLayer(SwitchLayer event);
@@ -20,8 +25,12 @@ public:
 
     // The editor settings' "Debug Box": outline colliders and attack boxes.
     bool showDebugBoxes = false;
+    // What the next frame is drawn with: views, window size and the editor's
+    // outlines. The engine sets it before each update.
+    RenderFrameSettings frame;
 
 private:
+    Renderer& renderer_;
     // Kept between frames so that their storage is reused.
     DrawLists lists_;
 };

@@ -2,18 +2,19 @@
 
 #include "ecs/ComponentLookup.h"
 #include "ecs/components/ScriptComponent.h"
+#include "world/World.h"
 
 namespace kelvane {
 
 void ScriptSystem::Update() {}
 
 bool ScriptSystem::OnChangeLevel(ChangeLevel event) {
-    GetEngine().sceneManager.RequestChange(event.sceneName, event.request);
+    world_.RequestSceneChange(event.sceneName, event.request);
     return false;
 }
 
 bool ScriptSystem::OnScriptTermination(const ScriptTermination& event) {
-    if (auto* script = FindComponent<ScriptComponent>(event.entity)) {
+    if (auto* script = FindComponent<ScriptComponent>(world_.ecs, event.entity)) {
         script->Stage = ScriptStage::Ending;
     }
     return false;

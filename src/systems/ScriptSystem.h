@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ecs/System.h"
 #include "events/Events.h"
+#include "systems/WorldSystem.h"
 
 namespace kelvane {
 
-class ScriptSystem : public System {
+class ScriptSystem : public WorldSystem {
 public:
+    using WorldSystem::WorldSystem;
+
     void Update() override;
     bool OnChangeLevel(ChangeLevel event);
     bool OnScriptTermination(const ScriptTermination& event);

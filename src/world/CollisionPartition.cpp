@@ -18,9 +18,9 @@ struct Body {
     bool rotated;
 };
 
-std::optional<Body> BodyOf(Entity entity) {
-    const auto* transform = FindComponent<TransformComponent>(entity);
-    const auto* collider = FindComponent<ColliderComponent>(entity);
+std::optional<Body> BodyOf(EcsCore& ecs, Entity entity) {
+    const auto* transform = FindComponent<TransformComponent>(ecs, entity);
+    const auto* collider = FindComponent<ColliderComponent>(ecs, entity);
     if (transform == nullptr || collider == nullptr) {
         return std::nullopt;
     }
@@ -98,7 +98,7 @@ struct CollisionPartition::Node {
         return body.id < MAX_ENTITIES && OverlapsBounds(bounds, *body.box, body.rotated);
     }
 
-    void Insert(const Body& body) {
+    void Insert(const Body& body, EcsCore& ecs) {
         Node* node = this;
         while (node->Overlaps(body)) {
             if (node->entities.Contains(body.id)) {
@@ -107,18 +107,18 @@ struct CollisionPartition::Node {
             node->entities.Append(body.id);
             if (!node->divided) {
                 if (node->entities.Size() > kCapacity && node->depth < kMaxDepth) {
-                    node->Subdivide();
+                    node->Subdivide(ecs);
                 }
                 return;
             }
             for (int i = 0; i < 3; ++i) {
-                node->children[i]->Insert(body);
+                node->children[i]->Insert(body, ecs);
             }
             node = node->children[3].get();
         }
     }
 
-    void Subdivide() {
+    void Subdivide(EcsCore& ecs) {
         const glm::vec2 lo = bounds.Min_Position;
         const glm::vec2 hi = bounds.Max_Position;
         const glm::vec2 mid = bounds.Pivot;
@@ -128,9 +128,9 @@ struct CollisionPartition::Node {
         children[2] = std::make_unique<Node>(lo, mid, next);
         children[3] = std::make_unique<Node>(glm::vec2{mid.x, lo.y}, glm::vec2{hi.x, mid.y}, next);
         for (const Entity member : entities.Items()) {
-            if (const std::optional<Body> body = BodyOf(member)) {
+            if (const std::optional<Body> body = BodyOf(ecs, member)) {
                 for (auto& child : children) {
-                    child->Insert(*body);
+                    child->Insert(*body, ecs);
                 }
             }
         }
@@ -170,7 +170,7 @@ struct CollisionPartition::Node {
     int depth = 0;
 };
 
-CollisionPartition::CollisionPartition() : seenIn_(MAX_ENTITIES, 0) {}
+CollisionPartition::CollisionPartition(EcsCore& ecs) : ecs_(ecs), seenIn_(MAX_ENTITIES, 0) {}
 
 CollisionPartition::~CollisionPartition() = default;
 
@@ -192,8 +192,8 @@ void CollisionPartition::Insert(Entity entity) {
     if (!IsEnabled()) {
         return;
     }
-    if (const std::optional<Body> body = BodyOf(entity)) {
-        root_->Insert(*body);
+    if (const std::optional<Body> body = BodyOf(ecs_, entity)) {
+        root_->Insert(*body, ecs_);
     }
 }
 

@@ -13,6 +13,8 @@
 
 namespace kelvane {
 
+class EcsCore;
+
 // The collision broad phase: a loose quadtree over the level's grid map.
 // An entity is listed in every node it overlaps on its way down, not only in
 // leaves. Until the grid map gives it bounds it is disabled, and collision
@@ -24,7 +26,7 @@ public:
     // without end; a node this deep keeps any crowd.
     static constexpr int kMaxDepth = 8;
 
-    CollisionPartition();
+    explicit CollisionPartition(EcsCore& ecs);
     ~CollisionPartition();
     CollisionPartition(const CollisionPartition&) = delete;
     CollisionPartition& operator=(const CollisionPartition&) = delete;
@@ -64,6 +66,7 @@ private:
     void QueryEntity(const Node& node, Entity entity, std::vector<Entity>& out);
     void QueryBox(const Node& node, const BoundingBox& box, std::vector<Entity>& out);
 
+    EcsCore& ecs_;
     std::unique_ptr<Node> root_;
     // Marks which ids a query has already returned.
     std::vector<std::uint32_t> seenIn_;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/Engine.h"
 #include "world/EntityFactory.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
@@ -15,18 +15,17 @@ bool Lists(const std::vector<Entity>& list, Entity entity) {
 
 }  // namespace
 
-void DestroyListedEntity(Entity entity) {
-    if (Lists(GetEngine().uiEntities, entity)) {
-        DestroyUIEntity(entity);
+void DestroyListedEntity(World& world, Entity entity) {
+    if (Lists(world.uiEntities, entity)) {
+        DestroyUIEntity(world, entity);
     } else {
-        DestroyGameEntity(entity);
+        DestroyGameEntity(world, entity);
     }
 }
 
-bool IsListedAlive(Entity entity) {
-    const Engine& engine = GetEngine();
-    return engine.ecs.IsAlive(entity) &&
-           (Lists(engine.gameEntities, entity) || Lists(engine.uiEntities, entity));
+bool IsListedAlive(const World& world, Entity entity) {
+    return world.ecs.IsAlive(entity) &&
+           (Lists(world.gameEntities, entity) || Lists(world.uiEntities, entity));
 }
 
 }  // namespace kelvane

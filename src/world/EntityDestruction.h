@@ -4,12 +4,14 @@
 
 namespace kelvane {
 
+struct World;
+
 // Destroys the entity through the list that holds it (DestroyUIEntity for a
 // UI entity, DestroyGameEntity otherwise), so that a UI entity never stays
 // behind in the UI list as a dead id that a later clear destroys again.
-void DestroyListedEntity(Entity entity);
+void DestroyListedEntity(World& world, Entity entity);
 
 // Whether the entity is live and listed as a game or a UI entity.
-bool IsListedAlive(Entity entity);
+bool IsListedAlive(const World& world, Entity entity);
 
 }  // namespace kelvane

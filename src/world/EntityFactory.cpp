@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "core/Engine.h"
 #include "ecs/components/Components.h"
 #include "format/EntityWriter.h"
 #include "format/PlainName.h"
@@ -11,6 +10,7 @@
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
 #include "world/EntityLoader.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
@@ -19,8 +19,7 @@ constexpr const char* kPrefabFolder = "Assets/Prefabs";
 constexpr const char* kCharacterBarsPrefab = "CharacterUIBarsPrefab";
 constexpr std::uint64_t kCharacterBarsEntities = 9;
 
-Entity CreateWithRecords(int type) {
-    EcsCore& ecs = GetEngine().ecs;
+Entity CreateWithRecords(EcsCore& ecs, int type) {
     const Entity entity = ecs.CreateEntity();
     EntityComponent record;
     record.Type = type;
@@ -43,52 +42,44 @@ void Unlist(std::vector<Entity>& list, std::uint64_t& selected, Entity entity) {
 
 }  // namespace
 
-Entity CreateGameEntity(int type) {
-    Engine& engine = GetEngine();
-    const Entity entity = CreateWithRecords(type);
+Entity CreateGameEntity(World& world, int type) {
+    const Entity entity = CreateWithRecords(world.ecs, type);
     if (type == EntityType::Player) {
-        engine.ecs.SetPlayer(entity);
+        world.ecs.SetPlayer(entity);
     }
-    engine.gameEntities.push_back(entity);
-    engine.selectedGameEntity = engine.gameEntities.size() - 1;
-    engine.entityTypes[entity] = type;
+    world.gameEntities.push_back(entity);
+    world.selectedGameEntity = world.gameEntities.size() - 1;
+    world.entityTypes[entity] = type;
     Log()->info("{} Entity Created!", EntityTypeName(type));
     return entity;
 }
 
-Entity CreateUIEntity(int type) {
-    Engine& engine = GetEngine();
-    const Entity entity = CreateWithRecords(type);
-    engine.uiEntities.push_back(entity);
-    engine.entityTypes[entity] = type == EntityType::Font ? EntityType::Font : EntityType::UIObject;
+Entity CreateUIEntity(World& world, int type) {
+    const Entity entity = CreateWithRecords(world.ecs, type);
+    world.uiEntities.push_back(entity);
+    world.entityTypes[entity] = type == EntityType::Font ? EntityType::Font : EntityType::UIObject;
     Log()->info("UIObject Entity Created!");
     return entity;
 }
 
-Entity CreateCameraEntity() {
-    Engine& engine = GetEngine();
-    const Entity camera = CreateGameEntity(EntityType::Camera);
-    engine.ecs.AddComponent(camera, RigidBodyComponent{});
-    if (engine.editorEnabled) {
-        engine.gameCamera.SetLockFlag(false);
-    }
+Entity CreateCameraEntity(World& world) {
+    const Entity camera = CreateGameEntity(world, EntityType::Camera);
+    world.ecs.AddComponent(camera, RigidBodyComponent{});
     return camera;
 }
 
-void DestroyGameEntity(Entity entity) {
-    Engine& engine = GetEngine();
-    engine.tileGrid.RemoveFromTile(entity);
-    engine.entityTypes.erase(entity);
-    engine.collisionPartition.Remove(entity);
-    Unlist(engine.gameEntities, engine.selectedGameEntity, entity);
-    engine.ecs.DestroyEntity(entity);
+void DestroyGameEntity(World& world, Entity entity) {
+    world.tileGrid.RemoveFromTile(entity);
+    world.entityTypes.erase(entity);
+    world.collisionPartition.Remove(entity);
+    Unlist(world.gameEntities, world.selectedGameEntity, entity);
+    world.ecs.DestroyEntity(entity);
 }
 
-void DestroyUIEntity(Entity entity) {
-    Engine& engine = GetEngine();
-    engine.entityTypes.erase(entity);
-    Unlist(engine.uiEntities, engine.selectedUIEntity, entity);
-    engine.ecs.DestroyEntity(entity);
+void DestroyUIEntity(World& world, Entity entity) {
+    world.entityTypes.erase(entity);
+    Unlist(world.uiEntities, world.selectedUIEntity, entity);
+    world.ecs.DestroyEntity(entity);
 }
 
 std::string PrefabNameOf(std::string_view entityName) {
@@ -102,19 +93,18 @@ std::string PrefabNameOfKey(std::string_view key) {
     return name.substr(name.find_last_of('\\') + 1);
 }
 
-void InstantiatePrefab(std::string_view key, glm::vec2 placement) {
+void InstantiatePrefab(World& world, std::string_view key, glm::vec2 placement) {
     TextDeserializer reader;
     reader.LoadFile(platform::KeyToPath(key).string());
     const std::string name = PrefabNameOfKey(key);
     if (name == kCharacterBarsPrefab) {
-        LoadEntities(reader, name, kCharacterBarsEntities, LoadMode::Scene);
+        LoadEntities(world, reader, name, kCharacterBarsEntities, LoadMode::Scene);
     } else {
-        LoadEntities(reader, name, 1, LoadMode::Prefab, placement);
+        LoadEntities(world, reader, name, 1, LoadMode::Prefab, placement);
     }
 }
 
-bool SavePrefab(Entity entity) {
-    EcsCore& ecs = GetEngine().ecs;
+bool SavePrefab(EcsCore& ecs, Entity entity) {
     if (!ecs.HasComponent<EntityComponent>(entity)) {
         Log()->error("Prefab not saved: the entity is gone or has no name");
         return false;

@@ -1,18 +1,19 @@
 #include "world/EntityLoader.h"
 
-#include "core/Engine.h"
 #include "ecs/components/Enums.h"
 #include "format/ComponentReader.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
 
 // Refuses a document before any entity exists, so that a broken file never
 // leaves a half-loaded world behind.
-void CheckEntityElements(TextDeserializer& reader, const std::string& root, std::uint64_t count) {
-    const std::uint64_t freeIds = MAX_ENTITIES - GetEngine().ecs.GetLivingEntityCount();
+void CheckEntityElements(const EcsCore& ecs, TextDeserializer& reader, const std::string& root,
+                         std::uint64_t count) {
+    const std::uint64_t freeIds = MAX_ENTITIES - ecs.GetLivingEntityCount();
     if (count > freeIds) {
         throw TextParseException("Entity count " + std::to_string(count) + " in file '" +
                                  reader.FileName() + "' is more than the " +
@@ -41,34 +42,33 @@ bool IsUIType(int type) {
     return type == EntityType::UIObject || type == EntityType::Font;
 }
 
-// Puts a loaded entity into the engine's registry, as the factory does.
-void Register(Engine& engine, Entity entity, const LoadedEntityFacts& facts) {
+// Puts a loaded entity into the world's registry, as the factory does.
+void Register(World& world, Entity entity, const LoadedEntityFacts& facts) {
     const int type = facts.hasType ? facts.type : EntityType::Player;
     if (facts.hasType && facts.type == EntityType::Player) {
-        engine.ecs.SetPlayer(entity);
+        world.ecs.SetPlayer(entity);
     }
     if (facts.hasType && facts.type == EntityType::BreakableWall) {
-        engine.gameMap.breakableWalls.push_back(entity);
+        world.gameMap.breakableWalls.push_back(entity);
     }
     if (facts.animationName == "UIButton") {
-        engine.sceneManager.uiButtons.push_back(entity);
+        world.uiButtons.push_back(entity);
     }
     if (facts.hasType && IsUIType(facts.type)) {
-        engine.uiEntities.push_back(entity);
-        engine.selectedUIEntity = engine.uiEntities.size() - 1;
+        world.uiEntities.push_back(entity);
+        world.selectedUIEntity = world.uiEntities.size() - 1;
     } else {
-        engine.gameEntities.push_back(entity);
-        engine.selectedGameEntity = engine.gameEntities.size() - 1;
+        world.gameEntities.push_back(entity);
+        world.selectedGameEntity = world.gameEntities.size() - 1;
     }
-    engine.entityTypes[entity] = type;
+    world.entityTypes[entity] = type;
 }
 
 }  // namespace
 
-LoadedEntities LoadEntities(TextDeserializer& reader, const std::string& root, std::uint64_t count,
-                            LoadMode mode, glm::vec2 placement) {
-    CheckEntityElements(reader, root, count);
-    Engine& engine = GetEngine();
+LoadedEntities LoadEntities(World& world, TextDeserializer& reader, const std::string& root,
+                            std::uint64_t count, LoadMode mode, glm::vec2 placement) {
+    CheckEntityElements(world.ecs, reader, root, count);
     const bool gridMode = mode == LoadMode::GridEntities || mode == LoadMode::GridTiles;
     LoadedEntities loaded;
     reader.EnterChild(root);
@@ -78,18 +78,16 @@ LoadedEntities LoadEntities(TextDeserializer& reader, const std::string& root, s
         reader.EnterIndexedChild("Entity", i);
         const int cell = gridMode ? ReadGridCell(reader) : 0;
 
-        const Entity entity = engine.ecs.CreateEntity();
+        const Entity entity = world.ecs.CreateEntity();
         const LoadedEntityFacts facts = ReadEntityComponents(
-            reader, engine.ecs, entity, mode == LoadMode::Prefab ? &placement : nullptr);
-        Register(engine, entity, facts);
-        if (mode == LoadMode::UIPreset && !facts.animationName.empty()) {
-            engine.uiPresets.OfferButton(facts.animationName, entity);
-        }
+            reader, world.ecs, entity, mode == LoadMode::Prefab ? &placement : nullptr);
+        Register(world, entity, facts);
         if (gridMode) {
             loaded.cellToEntity[cell] = entity;
             loaded.entityToCell[entity] = cell;
         }
         loaded.entities.push_back(entity);
+        loaded.animationNames.push_back(facts.animationName);
     }
     reader.Reset();
     return loaded;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/Log.h"
-#include "core/Engine.h"
 #include "ecs/components/TransformComponent.h"
 #include "format/EntityWriter.h"
 #include "format/PlainName.h"
@@ -14,6 +13,7 @@
 #include "world/EntityFactory.h"
 #include "world/EntityLoader.h"
 #include "world/MapPartition.h"
+#include "world/World.h"
 
 namespace kelvane {
 
@@ -52,20 +52,19 @@ bool GameMap::LoadMapData(const std::string& name) {
             path->string() + "' is not a map of at most " + std::to_string(kMaxCells) + " cells");
     }
     LoadedEntities loaded =
-        LoadEntities(reader, name, ReadTotalCount(reader, name), LoadMode::GridEntities);
+        LoadEntities(world_, reader, name, ReadTotalCount(reader, name), LoadMode::GridEntities);
     entityToCell_ = std::move(loaded.entityToCell);
     cellToEntity_ = std::move(loaded.cellToEntity);
     loaded_ = true;
-    AdmitMapToPartition(*this);
+    AdmitMapToPartition(world_, *this);
     return true;
 }
 
 void GameMap::ResetMap() {
-    Engine& engine = GetEngine();
     for (const auto& [cell, entity] : cellToEntity_) {
-        const auto& listed = engine.gameEntities;
+        const auto& listed = world_.gameEntities;
         if (std::find(listed.begin(), listed.end(), entity) != listed.end()) {
-            DestroyGameEntity(entity);
+            DestroyGameEntity(world_, entity);
         }
     }
     entityToCell_.clear();
@@ -80,7 +79,7 @@ void GameMap::ClearBreakableWalls() {
 }
 
 std::optional<GridCell> GameMap::CellOfEntity(Entity entity) const {
-    EcsCore& ecs = GetEngine().ecs;
+    EcsCore& ecs = world_.ecs;
     if (tileX <= 0.0f || tileY <= 0.0f || !ecs.HasComponent<TransformComponent>(entity)) {
         return std::nullopt;
     }
@@ -99,7 +98,7 @@ Entity GameMap::EntityAtCell(int row, int column) const {
                    "Line 720 in Map, column or row is out of index");
     const auto found = cellToEntity_.find(column + row * width);
     // A wall broken or a pick-up collected leaves its cell walkable.
-    if (found == cellToEntity_.end() || !GetEngine().ecs.IsAlive(found->second)) {
+    if (found == cellToEntity_.end() || !world_.ecs.IsAlive(found->second)) {
         return kNoEntity;
     }
     return found->second;
@@ -111,7 +110,7 @@ bool GameMap::SaveMapData(const std::string& name) const {
         Log()->error("Map not saved: '{}' is not a plain name", name);
         return false;
     }
-    EcsCore& ecs = GetEngine().ecs;
+    EcsCore& ecs = world_.ecs;
     std::vector<Entity> entities;
     for (const auto& [cell, entity] : cellToEntity_) {
         if (ecs.IsAlive(entity)) {

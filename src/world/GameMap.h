@@ -11,6 +11,8 @@
 
 namespace kelvane {
 
+struct World;
+
 struct GridCell {
     int row = 0;
     int column = 0;
@@ -24,6 +26,10 @@ public:
     static constexpr const char* kFolder = "MapData";
     // Maps with more cells than this are refused as broken.
     static constexpr std::int64_t kMaxCells = 1000 * 1000;
+
+    explicit GameMap(World& world) : world_(world) {}
+    GameMap(const GameMap&) = delete;
+    GameMap& operator=(const GameMap&) = delete;
 
     // Reads the level's map file. A level without one (or with one that does
     // not parse) simply has no map. Returns whether a map was read.
@@ -57,6 +63,7 @@ public:
     bool collapsing = false;
 
 private:
+    World& world_;
     bool loaded_ = false;
     std::map<Entity, int> entityToCell_;
     std::map<int, Entity> cellToEntity_;

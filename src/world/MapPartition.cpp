@@ -5,13 +5,14 @@
 #include "ecs/components/TransformComponent.h"
 #include "world/BoundingBoxOps.h"
 #include "world/GameMap.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
 
-void AdmitStaticBody(Entity entity) {
-    const auto* transform = FindComponent<TransformComponent>(entity);
-    auto* collider = FindComponent<ColliderComponent>(entity);
+void AdmitStaticBody(World& world, Entity entity) {
+    const auto* transform = FindComponent<TransformComponent>(world.ecs, entity);
+    auto* collider = FindComponent<ColliderComponent>(world.ecs, entity);
     if (transform == nullptr || collider == nullptr) {
         return;
     }
@@ -22,18 +23,18 @@ void AdmitStaticBody(Entity entity) {
     box.Pivot = transform->Position + collider->TransformOffset;
     PlaceBox(box);
     RotateBox(box);
-    GetEngine().collisionPartition.Insert(entity);
+    world.collisionPartition.Insert(entity);
 }
 
 }  // namespace
 
-void AdmitMapToPartition(const GameMap& map) {
-    GetEngine().collisionPartition.SetBounds(map.gridMin, map.gridMax);
+void AdmitMapToPartition(World& world, const GameMap& map) {
+    world.collisionPartition.SetBounds(map.gridMin, map.gridMax);
     for (const Entity wall : map.breakableWalls) {
-        AdmitStaticBody(wall);
+        AdmitStaticBody(world, wall);
     }
     for (const auto& [cell, entity] : map.Cells()) {
-        AdmitStaticBody(entity);
+        AdmitStaticBody(world, entity);
     }
 }
 

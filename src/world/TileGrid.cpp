@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/Log.h"
-#include "core/Engine.h"
 #include "ecs/components/Components.h"
 #include "format/EntityWriter.h"
 #include "format/PlainName.h"
@@ -12,6 +11,7 @@
 #include "serialization/TextSerializer.h"
 #include "world/EntityFactory.h"
 #include "world/EntityLoader.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
@@ -25,8 +25,7 @@ int BoundedSide(int count, const char* what) {
     return bounded;
 }
 
-bool IsPaintedTile(Entity entity) {
-    EcsCore& ecs = GetEngine().ecs;
+bool IsPaintedTile(EcsCore& ecs, Entity entity) {
     if (!ecs.HasComponent<EntityComponent>(entity)) {
         return false;
     }
@@ -95,8 +94,8 @@ void TileGrid::SnapToTile(Entity entity, glm::vec2 position) {
     const bool inside = corners_.topLeft.x <= position.x && position.x <= corners_.bottomRight.x &&
                         corners_.bottomRight.y <= position.y && position.y <= corners_.topLeft.y;
     // Without a tile size there are no tiles to snap to.
-    if (!IsPaintedTile(entity) || !inside || tiles_.empty() || shape_.tileWidth <= 0.0f ||
-        shape_.tileHeight <= 0.0f) {
+    if (!IsPaintedTile(world_.ecs, entity) || !inside || tiles_.empty() ||
+        shape_.tileWidth <= 0.0f || shape_.tileHeight <= 0.0f) {
         return;
     }
     const int tile = TileIndexAt(position);
@@ -105,7 +104,7 @@ void TileGrid::SnapToTile(Entity entity, glm::vec2 position) {
     if (tiles_[static_cast<std::size_t>(tile)].occupied) {
         return;
     }
-    EcsCore& ecs = GetEngine().ecs;
+    EcsCore& ecs = world_.ecs;
     if (ecs.HasComponent<TransformComponent>(entity)) {
         auto& transform = ecs.GetComponent<TransformComponent>(entity);
         transform.Position = tiles_[static_cast<std::size_t>(tile)].centre;
@@ -155,7 +154,7 @@ void TileGrid::LoadGridData(const std::string& name) {
         }
     }
     for (const Entity entity : painted) {
-        DestroyGameEntity(entity);
+        DestroyGameEntity(world_, entity);
     }
     ResetTiles();
 
@@ -183,7 +182,7 @@ void TileGrid::LoadGridData(const std::string& name) {
     RebuildGrid();
 
     const LoadedEntities loaded =
-        LoadEntities(reader, name, ReadTotalCount(reader, name), LoadMode::GridTiles);
+        LoadEntities(world_, reader, name, ReadTotalCount(reader, name), LoadMode::GridTiles);
     for (const auto& [entity, tile] : loaded.entityToCell) {
         if (tile < 0 || static_cast<std::size_t>(tile) >= tiles_.size()) {
             Log()->warn("Tile index {} in '{}' is outside the grid; the entity is not placed", tile,
@@ -204,7 +203,7 @@ bool TileGrid::SaveGridData(const std::string& name) const {
         Log()->error("Grid not saved: '{}' is not a plain name", name);
         return false;
     }
-    EcsCore& ecs = GetEngine().ecs;
+    EcsCore& ecs = world_.ecs;
     std::vector<Entity> placed;
     for (const auto& [entity, tile] : tileOf_) {
         if (ecs.IsAlive(entity)) {

@@ -9,6 +9,8 @@
 
 namespace kelvane {
 
+struct World;
+
 struct Tile {
     bool occupied = false;
     Entity entity = 0;
@@ -22,6 +24,10 @@ public:
     static constexpr const char* kFolder = "GridData";
     // Larger grids are refused: the tile list would exhaust memory.
     static constexpr int kMaxSide = 1000;
+
+    explicit TileGrid(World& world) : world_(world) {}
+    TileGrid(const TileGrid&) = delete;
+    TileGrid& operator=(const TileGrid&) = delete;
 
     void ConfigureGrid(int columns, int rows, glm::vec2 centre, float tileWidth, float tileHeight);
     void MoveGrid(glm::vec2 centre);
@@ -57,6 +63,7 @@ private:
     void Occupy(Entity entity, int tile);
     void FreeTile(int tile);
 
+    World& world_;
     GridShape shape_;
     GridCorners corners_;
     std::map<Entity, int> tileOf_;

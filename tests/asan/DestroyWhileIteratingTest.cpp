@@ -21,13 +21,13 @@ protected:
         // handlers where they remove what was hit.
         Subscribe<DamageEvent>([](const DamageEvent& hit) {
             if (destroyOnHit) {
-                DestroyGameEntity(hit.target);
-                DestroyGameEntity(hit.source);
+                DestroyGameEntity(GetEngine().world, hit.target);
+                DestroyGameEntity(GetEngine().world, hit.source);
             }
         });
         Subscribe<PickupItemEvent>([](const PickupItemEvent& pickup) {
             if (destroyOnHit) {
-                DestroyGameEntity(pickup.item);
+                DestroyGameEntity(GetEngine().world, pickup.item);
             }
         });
     }
@@ -44,9 +44,9 @@ protected:
     }
 
     static Entity MoveToUIList(Entity entity) {
-        auto& game = GetEngine().gameEntities;
+        auto& game = GetEngine().world.gameEntities;
         game.erase(std::find(game.begin(), game.end(), entity));
-        GetEngine().uiEntities.push_back(entity);
+        GetEngine().world.uiEntities.push_back(entity);
         return entity;
     }
 
@@ -75,7 +75,7 @@ TEST_F(DestroyWhileIteratingTest, OrphansOfOneParentAreAllDestroyedEachThroughIt
     const Entity grandchild = MakeChild(children[0]);
     const Entity uiGrandchild = MoveToUIList(MakeChild(children[1]));
 
-    DestroyGameEntity(parent);
+    DestroyGameEntity(GetEngine().world, parent);
     Ecs().GetSystem<ParentChildSystem>()->Update();
     for (const Entity child : children) {
         EXPECT_FALSE(Ecs().IsAlive(child)) << child;
@@ -84,12 +84,12 @@ TEST_F(DestroyWhileIteratingTest, OrphansOfOneParentAreAllDestroyedEachThroughIt
     Ecs().GetSystem<ParentChildSystem>()->Update();
     EXPECT_FALSE(Ecs().IsAlive(grandchild));
     EXPECT_FALSE(Ecs().IsAlive(uiGrandchild));
-    EXPECT_TRUE(GetEngine().uiEntities.empty());
-    EXPECT_TRUE(GetEngine().gameEntities.empty());
+    EXPECT_TRUE(GetEngine().world.uiEntities.empty());
+    EXPECT_TRUE(GetEngine().world.gameEntities.empty());
 
     // Clearing the UI afterwards finds nothing left to destroy twice.
-    for (const Entity leftover : std::vector<Entity>(GetEngine().uiEntities)) {
-        DestroyUIEntity(leftover);
+    for (const Entity leftover : std::vector<Entity>(GetEngine().world.uiEntities)) {
+        DestroyUIEntity(GetEngine().world, leftover);
     }
     ExpectFreshIdsAreDistinct();
 }
@@ -98,7 +98,7 @@ TEST_F(DestroyWhileIteratingTest, HitsThatDestroyBothBodiesLeaveTheCollisionWalk
     for (const bool partitioned : {false, true}) {
         SetUp();
         if (partitioned) {
-            GetEngine().collisionPartition.SetBounds({-500.0f, -500.0f}, {500.0f, 500.0f});
+            GetEngine().world.collisionPartition.SetBounds({-500.0f, -500.0f}, {500.0f, 500.0f});
         }
         std::vector<Entity> enemies;
         for (int i = 0; i < 30; ++i) {
@@ -109,7 +109,7 @@ TEST_F(DestroyWhileIteratingTest, HitsThatDestroyBothBodiesLeaveTheCollisionWalk
             MakeBody(EntityType::Tornado, at - glm::vec2{2.0f, 0.0f});
         }
         Ecs().GetSystem<CollisionSystem>()->Update();
-        GetEngine().collisionPartition.Collapse();
+        GetEngine().world.collisionPartition.Collapse();
         Ecs().GetSystem<CollisionSystem>()->Update();
         for (const Entity enemy : enemies) {
             EXPECT_FALSE(Ecs().IsAlive(enemy)) << enemy << " partitioned " << partitioned;
@@ -119,7 +119,7 @@ TEST_F(DestroyWhileIteratingTest, HitsThatDestroyBothBodiesLeaveTheCollisionWalk
 }
 
 TEST_F(DestroyWhileIteratingTest, PickUpsDestroyedDuringTheirOwnQueryAreSkippedAfterwards) {
-    GetEngine().collisionPartition.SetBounds({-500.0f, -500.0f}, {500.0f, 500.0f});
+    GetEngine().world.collisionPartition.SetBounds({-500.0f, -500.0f}, {500.0f, 500.0f});
     const Entity player = MakeBody(EntityType::Player, {0.0f, 0.0f});
     Ecs().SetPlayer(player);
     for (int i = 0; i < 25; ++i) {
@@ -128,8 +128,8 @@ TEST_F(DestroyWhileIteratingTest, PickUpsDestroyedDuringTheirOwnQueryAreSkippedA
     Ecs().GetSystem<CollisionSystem>()->Update();
     Publish(CollideInteractableEvent{player});
     EXPECT_EQ(pickups.size(), 25u);
-    EXPECT_EQ(GetEngine().gameEntities, std::vector<Entity>{player});
-    EXPECT_EQ(GetEngine().collisionPartition.RootCount(), 0u);
+    EXPECT_EQ(GetEngine().world.gameEntities, std::vector<Entity>{player});
+    EXPECT_EQ(GetEngine().world.collisionPartition.RootCount(), 0u);
 }
 
 TEST_F(DestroyWhileIteratingTest, SpritesDestroyedAtTheirEndGoOneStepAtATime) {
@@ -152,7 +152,7 @@ TEST_F(DestroyWhileIteratingTest, SpritesDestroyedAtTheirEndGoOneStepAtATime) {
     for (const Entity burst : bursts) {
         EXPECT_FALSE(Ecs().IsAlive(burst)) << burst;
     }
-    EXPECT_TRUE(GetEngine().uiEntities.empty());
+    EXPECT_TRUE(GetEngine().world.uiEntities.empty());
     ExpectFreshIdsAreDistinct();
 }
 

@@ -18,6 +18,11 @@
 namespace kelvane {
 namespace {
 
+// The engine's audio system.
+AudioSystem& Audio() {
+    return *GetEngine().world.ecs.GetSystem<AudioSystem>();
+}
+
 // The SDL2_mixer back end on SDL's disk driver, which writes the mixed
 // output to a file instead of a sound card.
 class AudioDeviceTest : public HeadlessEngineTest {
@@ -32,7 +37,7 @@ protected:
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
         Audio().Start(std::make_unique<SdlMixerBackend>());
         Audio().SetBgmMuted(muted);
-        GetEngine().sceneManager.currentScene = "FORESTSTAGE";
+        GetEngine().world.currentScene = "FORESTSTAGE";
         for (int frame = 0; frame < 30; ++frame) {
             Audio().Update();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

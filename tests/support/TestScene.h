@@ -5,9 +5,8 @@
 
 #include "ecs/EcsCore.h"
 #include "ecs/RegisterComponents.h"
+#include "ecs/System.h"
 #include "ecs/components/Components.h"
-#include "systems/RegisterSystems.h"
-#include "systems/RenderSystem.h"
 
 namespace kelvane::test {
 
@@ -26,13 +25,16 @@ struct SpriteSpec {
     glm::vec2 uvMax{1.0f, 1.0f};
 };
 
-// An ECS of its own with every component and system registered, so tests
-// build drawable entities without an engine.
+// An ECS of its own with every component registered, so tests build
+// drawable entities without an engine.
 class TestScene {
 public:
     TestScene() {
         RegisterAllComponents(ecs);
-        RegisterAllSystems(ecs);
+        drawable_ =
+            ecs.RegisterSystem<DrawableSet>(ecs.GetComponentSignature<TransformComponent>() |
+                                            ecs.GetComponentSignature<RenderComponent>() |
+                                            ecs.GetComponentSignature<TextureComponent>());
     }
 
     Entity Sprite(const SpriteSpec& spec) {
@@ -66,10 +68,20 @@ public:
         return entity;
     }
 
-    // The entities the render system draws, in ascending id order.
-    const EntitySet& Drawable() const { return ecs.GetSystem<RenderSystem>()->entities; }
+    // The entities a render pass draws, in ascending id order.
+    const EntitySet& Drawable() const { return drawable_->entities; }
 
     EcsCore ecs;
+
+private:
+    // Follows the entities with what drawing needs: Transform, Render and
+    // Texture.
+    class DrawableSet : public System {
+    public:
+        void Update() override {}
+    };
+
+    std::shared_ptr<DrawableSet> drawable_;
 };
 
 }  // namespace kelvane::test

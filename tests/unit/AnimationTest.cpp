@@ -136,7 +136,7 @@ TEST_F(AnimationTest, DestroyAtEndRemovesTheEntityAndEndsTheStep) {
     EXPECT_TRUE(Ecs().IsAlive(spark));
     Play(later, 7);
     EXPECT_FALSE(Ecs().IsAlive(spark));
-    EXPECT_FALSE(IsListed(GetEngine().gameEntities, spark));
+    EXPECT_FALSE(IsListed(GetEngine().world.gameEntities, spark));
     EXPECT_EQ(Get<AnimationComponent>(later).FrameIndex, 1u) << "later entities wait a step";
 }
 

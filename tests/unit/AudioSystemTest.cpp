@@ -21,6 +21,11 @@ constexpr const char* kLevel1 = "Assets/Audio/Music/Level1.wav";
 constexpr const char* kForest = "Assets/Audio/Music/Forest.wav";
 constexpr const char* kSwing = "Assets/SFX/Melee/SwordSwing.wav";
 
+// The engine's audio system.
+AudioSystem& Audio() {
+    return *GetEngine().world.ecs.GetSystem<AudioSystem>();
+}
+
 bool Contains(const std::vector<std::string>& log, const std::string& entry) {
     return std::find(log.begin(), log.end(), entry) != log.end();
 }
@@ -33,12 +38,12 @@ protected:
         auto backend = std::make_unique<RecordingAudioBackend>();
         fake = backend.get();
         Audio().Start(std::move(backend));
-        GetEngine().playing = true;
-        GetEngine().paused = false;
+        GetEngine().world.playing = true;
+        GetEngine().world.paused = false;
         InScene("Meadow");
     }
 
-    static void InScene(const std::string& name) { GetEngine().sceneManager.currentScene = name; }
+    static void InScene(const std::string& name) { GetEngine().world.currentScene = name; }
 
     RecordingAudioBackend* fake = nullptr;
 };
@@ -245,15 +250,15 @@ TEST_F(AudioSystemTest, StoppedOrPausedPlaySilencesEverythingWithoutFade) {
     } cases[] = {{false, false}, {true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "playing " << c.playing << ", paused " << c.paused);
-        GetEngine().playing = true;
-        GetEngine().paused = false;
+        GetEngine().world.playing = true;
+        GetEngine().world.paused = false;
         InScene("NEWESTMAINMENU");
         Audio().Update();
         const int channel = Audio().PlaySound(kSwing, 0.0f, true);
         fake->log.clear();
 
-        GetEngine().playing = c.playing;
-        GetEngine().paused = c.paused;
+        GetEngine().world.playing = c.playing;
+        GetEngine().world.paused = c.paused;
         Audio().Update();
         EXPECT_TRUE(Contains(fake->log, "stop channel " + std::to_string(channel)));
         EXPECT_TRUE(Contains(fake->log, std::string("halt ") + kMainMenu));

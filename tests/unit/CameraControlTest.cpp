@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessEngineTest.h"
+#include "core/CameraControl.h"
 #include "core/Engine.h"
 #include "ecs/components/Components.h"
 #include "events/EventBus.h"
-#include "graphics/CameraControl.h"
 #include "platform/FileSystem.h"
 
 namespace kelvane {
@@ -18,11 +18,11 @@ protected:
 
     Entity AddPlayer(glm::vec2 position) {
         Engine& engine = GetEngine();
-        const Entity player = engine.ecs.CreateEntity();
-        engine.ecs.AddComponent(player, EntityComponent{});
-        engine.ecs.AddComponent(player, TransformComponent{position, 0.0f, {64, 64}});
-        engine.ecs.SetPlayer(player);
-        engine.gameEntities.push_back(player);
+        const Entity player = engine.world.ecs.CreateEntity();
+        engine.world.ecs.AddComponent(player, EntityComponent{});
+        engine.world.ecs.AddComponent(player, TransformComponent{position, 0.0f, {64, 64}});
+        engine.world.ecs.SetPlayer(player);
+        engine.world.gameEntities.push_back(player);
         return player;
     }
 };
@@ -31,24 +31,24 @@ TEST_F(CameraControlTest, TheEngineStartsWithASelectedCameraEntity) {
     Engine& engine = GetEngine();
     const Entity camera = FindCameraEntity(engine);
     ASSERT_NE(camera, kNoEntity);
-    const auto& identity = engine.ecs.GetComponent<EntityComponent>(camera);
+    const auto& identity = engine.world.ecs.GetComponent<EntityComponent>(camera);
     EXPECT_EQ(identity.Type, EntityType::Camera);
     EXPECT_EQ(identity.Name, "Game Object");
-    EXPECT_EQ(engine.ecs.GetComponent<TransformComponent>(camera).Scale, glm::vec2(64, 64));
-    EXPECT_TRUE(engine.ecs.HasComponent<RigidBodyComponent>(camera));
-    EXPECT_EQ(engine.gameEntities[engine.selectedGameEntity], camera);
+    EXPECT_EQ(engine.world.ecs.GetComponent<TransformComponent>(camera).Scale, glm::vec2(64, 64));
+    EXPECT_TRUE(engine.world.ecs.HasComponent<RigidBodyComponent>(camera));
+    EXPECT_EQ(engine.world.gameEntities[engine.world.selectedGameEntity], camera);
 }
 
 TEST_F(CameraControlTest, InALevelTheCameraEntityFollowsThePlayer) {
     Engine& engine = GetEngine();
-    engine.currentGameScriptIndex = 3;
+    engine.world.currentGameScriptIndex = 3;
     AddPlayer({250.0f, -40.0f});
     UpdateCameras(engine);
     const Entity camera = FindCameraEntity(engine);
-    EXPECT_EQ(engine.ecs.GetComponent<TransformComponent>(camera).Position,
+    EXPECT_EQ(engine.world.ecs.GetComponent<TransformComponent>(camera).Position,
               glm::vec2(250.0f, -40.0f));
     EXPECT_EQ(GetCameraTarget(engine), glm::vec3(250.0f, -40.0f, 1.0f));
-    engine.currentGameScriptIndex = 0;
+    engine.world.currentGameScriptIndex = 0;
 }
 
 // The view matrix of a camera looking down -z holds minus the eye.
@@ -58,13 +58,13 @@ glm::vec2 Eye(const GameCamera& camera) {
 
 TEST_F(CameraControlTest, AShakeStaysWithinItsAmplitudes) {
     Engine& engine = GetEngine();
-    engine.currentGameScriptIndex = 1;
+    engine.world.currentGameScriptIndex = 1;
     UpdateCameras(engine);
     const glm::vec2 steady = Eye(engine.gameCamera);
     glm::vec2 lowest{1e9f};
     glm::vec2 highest{-1e9f};
     for (int i = 0; i < 10000; ++i) {
-        ShakeCamera(2.0f, 2.0f);
+        ShakeCamera(engine, 2.0f, 2.0f);
         const glm::vec2 offset = Eye(engine.gameCamera) - steady;
         lowest = glm::min(lowest, offset);
         highest = glm::max(highest, offset);
@@ -74,7 +74,7 @@ TEST_F(CameraControlTest, AShakeStaysWithinItsAmplitudes) {
     EXPECT_LE(highest.x, 2.0f + 1e-3f);
     EXPECT_LE(highest.y, 2.0f + 1e-3f);
     EXPECT_GT(highest.x, 1.5f) << "the shake does use its range";
-    engine.currentGameScriptIndex = 0;
+    engine.world.currentGameScriptIndex = 0;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ protected:
         Partition().SetBounds({0.0f, 0.0f}, {320.0f, 320.0f});
     }
 
-    static CollisionPartition& Partition() { return GetEngine().collisionPartition; }
+    static CollisionPartition& Partition() { return GetEngine().world.collisionPartition; }
 
     // A body whose collider already stands where it is, as after a collision step.
     static Entity MakePlaced(glm::vec2 position, float size = 10.0f, float rotation = 0.0f) {
@@ -121,20 +121,20 @@ TEST_F(CollisionPartitionTest, DestroyedGameEntitiesLeaveThePartition) {
     const Entity gone = MakePlaced({52.0f, 50.0f});
     Partition().Insert(kept);
     Partition().Insert(gone);
-    DestroyGameEntity(gone);
+    DestroyGameEntity(GetEngine().world, gone);
     EXPECT_EQ(Partition().Query(kept), std::vector<Entity>{kept});
     EXPECT_EQ(Partition().RootCount(), 1u);
 }
 
 TEST_F(CollisionPartitionTest, AMapGivesBoundsAndItsWallsWhereTheyStand) {
     Partition().Reset();
-    GameMap map;
+    GameMap map{GetEngine().world};
     map.gridMin = {0.0f, -320.0f};
     map.gridMax = {320.0f, 0.0f};
     // Loaded walls carry boxes from the file; this one was never placed.
     const Entity wall = MakeBody(EntityType::BreakableWall, {40.0f, -70.0f}, 32.0f);
     map.breakableWalls = {wall};
-    AdmitMapToPartition(map);
+    AdmitMapToPartition(GetEngine().world, map);
     ASSERT_TRUE(Partition().IsEnabled());
     BoundingBox probe;
     SetUpSquare(probe, {40.0f, -70.0f});

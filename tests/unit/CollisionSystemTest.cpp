@@ -11,7 +11,7 @@ class CollisionSystemTest : public SimulationTest {
 protected:
     static void Step() { Ecs().GetSystem<CollisionSystem>()->Update(); }
 
-    static CollisionPartition& Partition() { return GetEngine().collisionPartition; }
+    static CollisionPartition& Partition() { return GetEngine().world.collisionPartition; }
 
     static void EnablePartition() { Partition().SetBounds({-320.0f, -320.0f}, {320.0f, 320.0f}); }
 

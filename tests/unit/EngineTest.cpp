@@ -43,11 +43,11 @@ protected:
 
     void SetUp() override {
         Engine& engine = GetEngine();
-        engine.ecs.DestroyAllEntities();
-        engine.playing = true;
-        engine.paused = false;
+        engine.world.ecs.DestroyAllEntities();
+        engine.world.playing = true;
+        engine.world.paused = false;
         engine.stepOnce = false;
-        engine.gameFlow = GameFlowState{};
+        engine.world.gameFlow = GameFlowState{};
         engine.window->SimulateMinimised(false);
         now_ = 100.0;
         engine.Start(now_);
@@ -72,13 +72,13 @@ TEST_F(EngineTest, ReadsTheConfigurationAsWritten) {
     EXPECT_EQ(engine.window->ConfiguredWidth(), 1600) << "1600px reads as 1600";
     EXPECT_EQ(engine.window->ConfiguredHeight(), 900);
     EXPECT_EQ(engine.window->ViewWidth(), 1600);
-    EXPECT_FALSE(engine.editorEnabled) << "only the exact text true turns the editor on";
+    EXPECT_FALSE(engine.world.editorEnabled) << "only the exact text true turns the editor on";
     EXPECT_TRUE(engine.vsync);
-    EXPECT_EQ(engine.currentSceneIndex, Engine::kNoSceneIndex);
+    EXPECT_EQ(engine.world.currentSceneIndex, World::kNoSceneIndex);
 }
 
 TEST_F(EngineTest, RegistersTheComponentTypesInTheirFixedOrder) {
-    EcsCore& ecs = GetEngine().ecs;
+    EcsCore& ecs = GetEngine().world.ecs;
     EXPECT_EQ(ecs.GetComponentType<TransformComponent>(), 0);
     EXPECT_EQ(ecs.GetComponentType<RigidBodyComponent>(), 2);
     EXPECT_EQ(ecs.GetComponentType<TextureComponent>(), 9);
@@ -91,7 +91,7 @@ TEST_F(EngineTest, RegistersTheComponentTypesInTheirFixedOrder) {
 // its membership when any one of them is removed.
 template <typename SystemType, typename... Required>
 void ExpectRequires() {
-    EcsCore& ecs = GetEngine().ecs;
+    EcsCore& ecs = GetEngine().world.ecs;
     const auto system = ecs.GetSystem<SystemType>();
     const Entity entity = ecs.CreateEntity();
     (ecs.AddComponent(entity, Required{}), ...);
@@ -175,27 +175,27 @@ TEST_F(EngineTest, TimesThirteenSectionsInFrameOrder) {
 
 TEST_F(EngineTest, ALongFrameRunsAtMostTenSteps) {
     RunFrame(0.2);
-    EXPECT_EQ(GetEngine().clock.fixedSteps, 10);
+    EXPECT_EQ(GetEngine().world.clock.fixedSteps, 10);
     RunFrame(0.0);
-    EXPECT_EQ(GetEngine().clock.fixedSteps, 0) << "the dropped steps are not put back";
+    EXPECT_EQ(GetEngine().world.clock.fixedSteps, 0) << "the dropped steps are not put back";
 }
 
 TEST_F(EngineTest, StepOnceWhilePausedRunsOneStepThenPausesAgain) {
     Engine& engine = GetEngine();
-    engine.paused = true;
+    engine.world.paused = true;
     engine.stepOnce = true;
     RunFrame(0.001);  // far less than a step of time
-    EXPECT_EQ(engine.clock.fixedSteps, 1);
-    EXPECT_TRUE(engine.paused);
+    EXPECT_EQ(engine.world.clock.fixedSteps, 1);
+    EXPECT_TRUE(engine.world.paused);
     EXPECT_FALSE(engine.stepOnce);
 
     RunFrame(0.1);
-    EXPECT_TRUE(engine.paused) << "the next frame is paused again";
+    EXPECT_TRUE(engine.world.paused) << "the next frame is paused again";
 }
 
 TEST_F(EngineTest, AMinimisedWindowOnlyPausesAudioUntilRestored) {
     Engine& engine = GetEngine();
-    const float totalBefore = engine.clock.totalTime;
+    const float totalBefore = engine.world.clock.totalTime;
     engine.window->SimulateMinimised(true);
     Profile().Clear();
     for (int frame = 0; frame < 5; ++frame) {
@@ -203,17 +203,17 @@ TEST_F(EngineTest, AMinimisedWindowOnlyPausesAudioUntilRestored) {
     }
     EXPECT_EQ(pausedAudioFrames, 5);
     EXPECT_EQ(LabelsOf(Profile().Records()), std::vector<std::string>(5, "Window"));
-    EXPECT_EQ(engine.clock.totalTime, totalBefore);
+    EXPECT_EQ(engine.world.clock.totalTime, totalBefore);
 
     engine.window->SimulateMinimised(false);
     RunFrame(0.0);
     EXPECT_EQ(resumedAudioFrames, 1);
-    EXPECT_NEAR(engine.clock.deltaTime, 5.0f, 1e-3f);
-    EXPECT_EQ(engine.clock.fixedSteps, 10);
+    EXPECT_NEAR(engine.world.clock.deltaTime, 5.0f, 1e-3f);
+    EXPECT_EQ(engine.world.clock.fixedSteps, 10);
 }
 
 TEST_F(EngineTest, StateEventsChangeOnlyEntitiesThatHaveTheRecord) {
-    EcsCore& ecs = GetEngine().ecs;
+    EcsCore& ecs = GetEngine().world.ecs;
     const Entity walker = ecs.CreateEntity();
     ecs.AddComponent(walker, EntityComponent{});
     const Entity bare = ecs.CreateEntity();
@@ -228,7 +228,7 @@ TEST_F(EngineTest, StateEventsChangeOnlyEntitiesThatHaveTheRecord) {
 }
 
 TEST_F(EngineTest, RenderEventsChangeTheRenderRecord) {
-    EcsCore& ecs = GetEngine().ecs;
+    EcsCore& ecs = GetEngine().world.ecs;
     const Entity sprite = ecs.CreateEntity();
     ecs.AddComponent(sprite, RenderComponent{});
     ecs.AddComponent(sprite, TextureComponent{});

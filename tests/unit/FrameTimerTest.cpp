@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/FrameClock.h"
+#include "core/FrameTimer.h"
 
 namespace kelvane {
 namespace {

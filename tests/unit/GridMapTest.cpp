@@ -47,23 +47,25 @@ protected:
     void SetUp() override { GetEngine().sceneManager.ChangeScene("Unmapped"); }
 
     static Entity Painted(int type, glm::vec2 at) {
-        const Entity entity = CreateGameEntity(type);
-        GetEngine().ecs.AddComponent(entity, ColliderComponent{});
-        GetEngine().tileGrid.SnapToTile(entity, at);
+        const Entity entity = CreateGameEntity(GetEngine().world, type);
+        GetEngine().world.ecs.AddComponent(entity, ColliderComponent{});
+        GetEngine().world.tileGrid.SnapToTile(entity, at);
         return entity;
     }
 
     static glm::vec2 PositionOf(Entity entity) {
-        return GetEngine().ecs.GetComponent<TransformComponent>(entity).Position;
+        return GetEngine().world.ecs.GetComponent<TransformComponent>(entity).Position;
     }
 };
 
 TEST_F(GridMapTest, PaintedWallsAndFloorsSnapToFreeTiles) {
-    TileGrid& grid = GetEngine().tileGrid;
+    TileGrid& grid = GetEngine().world.tileGrid;
     const Entity wall = Painted(EntityType::Wall, {-170.0f, 170.0f});
     EXPECT_EQ(PositionOf(wall), glm::vec2(-160, 160));
-    EXPECT_EQ(GetEngine().ecs.GetComponent<TransformComponent>(wall).Scale, glm::vec2(32, 32));
-    EXPECT_EQ(GetEngine().ecs.GetComponent<ColliderComponent>(wall).Box.BBScale, glm::vec2(32, 32));
+    EXPECT_EQ(GetEngine().world.ecs.GetComponent<TransformComponent>(wall).Scale,
+              glm::vec2(32, 32));
+    EXPECT_EQ(GetEngine().world.ecs.GetComponent<ColliderComponent>(wall).Box.BBScale,
+              glm::vec2(32, 32));
     EXPECT_EQ(grid.TileTable().at(wall), 0);
 
     // Refused entities stay where the factory made them, at the origin.
@@ -85,50 +87,51 @@ TEST_F(GridMapTest, PaintedWallsAndFloorsSnapToFreeTiles) {
     EXPECT_EQ(grid.TileTable().at(wall), 1) << "moving frees the old tile";
     EXPECT_FALSE(grid.Tiles()[0].occupied);
 
-    DestroyGameEntity(wall);
+    DestroyGameEntity(GetEngine().world, wall);
     EXPECT_FALSE(grid.Tiles()[1].occupied);
     grid.ResizeGrid(4, 4, 32.0f, 32.0f);
     EXPECT_TRUE(grid.TileTable().empty());
-    EXPECT_TRUE(GetEngine().ecs.IsAlive(edge)) << "resizing forgets walls, it does not delete them";
+    EXPECT_TRUE(GetEngine().world.ecs.IsAlive(edge))
+        << "resizing forgets walls, it does not delete them";
 }
 
 TEST_F(GridMapTest, TheLevelsMapAnswersCellsAndTheirEntities) {
     GetEngine().sceneManager.ChangeScene("Mapped");
-    const GameMap& map = GetEngine().gameMap;
+    const GameMap& map = GetEngine().world.gameMap;
     ASSERT_TRUE(map.HasMap());
-    const Entity player = GetEngine().ecs.GetPlayer();
+    const Entity player = GetEngine().world.ecs.GetPlayer();
     const auto cell = map.CellOfEntity(player);
     ASSERT_TRUE(cell.has_value());
     EXPECT_EQ(cell->row, 2);
     EXPECT_EQ(cell->column, 1);
     const Entity wall = map.EntityAtCell(2, 1);
     EXPECT_NE(wall, kNoEntity);
-    EXPECT_EQ(GetEngine().entityTypes.at(wall), EntityType::Wall);
+    EXPECT_EQ(GetEngine().world.entityTypes.at(wall), EntityType::Wall);
     EXPECT_EQ(map.EntityAtCell(5, 5), kNoEntity);
     EXPECT_EQ(map.breakableWalls.size(), 1u);
 
-    auto& position = GetEngine().ecs.GetComponent<TransformComponent>(player).Position;
+    auto& position = GetEngine().world.ecs.GetComponent<TransformComponent>(player).Position;
     for (const glm::vec2 outside :
          {glm::vec2(-10, -70), glm::vec2(40, 10), glm::vec2(330, -70), glm::vec2(40, -330)}) {
         position = outside;
         EXPECT_FALSE(map.CellOfEntity(player).has_value()) << outside.x << ", " << outside.y;
     }
 
-    DestroyGameEntity(wall);
+    DestroyGameEntity(GetEngine().world, wall);
     EXPECT_EQ(map.EntityAtCell(2, 1), kNoEntity) << "a destroyed wall leaves its cell empty";
 }
 
 TEST_F(GridMapTest, ASceneChangeForgetsTheMap) {
     Engine& engine = GetEngine();
     engine.sceneManager.ChangeScene("Mapped");
-    engine.gameMap.brokenWalls = 3;
-    engine.gameMap.collapsing = true;
+    engine.world.gameMap.brokenWalls = 3;
+    engine.world.gameMap.collapsing = true;
     engine.sceneManager.ChangeScene("Unmapped");
-    EXPECT_FALSE(engine.gameMap.HasMap());
-    EXPECT_EQ(engine.gameMap.brokenWalls, 0u);
-    EXPECT_FALSE(engine.gameMap.collapsing);
-    EXPECT_TRUE(engine.gameMap.breakableWalls.empty());
-    EXPECT_EQ(engine.gameMap.EntityAtCell(2, 1), kNoEntity);
+    EXPECT_FALSE(engine.world.gameMap.HasMap());
+    EXPECT_EQ(engine.world.gameMap.brokenWalls, 0u);
+    EXPECT_FALSE(engine.world.gameMap.collapsing);
+    EXPECT_TRUE(engine.world.gameMap.breakableWalls.empty());
+    EXPECT_EQ(engine.world.gameMap.EntityAtCell(2, 1), kNoEntity);
 }
 
 TEST_F(GridMapTest, GridDataIsSavedAndLoadedBack) {
@@ -138,7 +141,7 @@ TEST_F(GridMapTest, GridDataIsSavedAndLoadedBack) {
     const fs::path home = fs::current_path();
     platform::ChangeWorkingDirectory(root);
 
-    TileGrid& grid = GetEngine().tileGrid;
+    TileGrid& grid = GetEngine().world.tileGrid;
     grid.ResizeGrid(3, 2, 64.0f, 64.0f);
     Painted(EntityType::Wall, {-90.0f, 60.0f});
     Painted(EntityType::Floor, {90.0f, -60.0f});

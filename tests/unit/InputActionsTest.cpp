@@ -16,8 +16,15 @@
 namespace kelvane {
 namespace {
 
+// Handlers that are only looked up, never called.
+ActionContext& UnusedContext() {
+    static World world;
+    static ActionContext context{world, {}, {}};
+    return context;
+}
+
 TEST(InputActionNames, EveryActionIsRegisteredUnderTheNameItsIndexGives) {
-    const ActionRegistry registry = BuildActionRegistry();
+    const ActionRegistry registry = BuildActionRegistry(UnusedContext());
     EXPECT_EQ(registry.Size(), static_cast<std::size_t>(kInputActionCount));
     for (int index = 0; index < kInputActionCount; ++index) {
         const std::string_view name = ActionName(index);
@@ -35,7 +42,7 @@ TEST(InputActionNames, AnythingOutsideTheTableIsNull) {
     for (const char* name : {"playerMoveUp", "PlayerMoveUp ", "", "Null"}) {
         EXPECT_EQ(ActionFromName(name), InputAction::Null) << '"' << name << '"';
     }
-    const ActionRegistry registry = BuildActionRegistry();
+    const ActionRegistry registry = BuildActionRegistry(UnusedContext());
     EXPECT_EQ(registry.Find(InputAction::Null), nullptr);
     registry.InvokeAction("NoSuchAction");
 }
@@ -70,47 +77,47 @@ protected:
 
     void SetUp() override {
         // The staircase asks for a scene change; no frame here may carry it out.
-        GetEngine().sceneManager.RequestChange("", false);
+        GetEngine().world.RequestSceneChange("", false);
         GetEngine().sceneManager.ChangeScene("Walk");
-        GetEngine().gameFlow = GameFlowState{};
+        GetEngine().world.gameFlow = GameFlowState{};
         Published().clear();
     }
 
-    static Entity Player() { return GetEngine().ecs.GetPlayer(); }
+    static Entity Player() { return GetEngine().world.ecs.GetPlayer(); }
 
     template <typename Component>
     static Component& PlayerRecord() {
-        return GetEngine().ecs.GetComponent<Component>(Player());
+        return GetEngine().world.ecs.GetComponent<Component>(Player());
     }
 };
 
 TEST_F(InputActionsTest, MovementActionsSetAndClearTheMoveBits) {
-    MovePlayerUp();
-    MovePlayerRight();
+    MovePlayerUp(GetEngine().actionContext);
+    MovePlayerRight(GetEngine().actionContext);
     EXPECT_EQ(PlayerRecord<MovementComponent>().MoveBit, MoveDirection::Up | MoveDirection::Right);
-    ResetPlayerMovement();
-    MovePlayerDown();
-    MovePlayerLeft();
+    ResetPlayerMovement(GetEngine().actionContext);
+    MovePlayerDown(GetEngine().actionContext);
+    MovePlayerLeft(GetEngine().actionContext);
     EXPECT_EQ(PlayerRecord<MovementComponent>().MoveBit, MoveDirection::Down | MoveDirection::Left);
 }
 
 TEST_F(InputActionsTest, ADashStartsUnlessOneIsRunningOrASkillIsCast) {
     auto& combat = PlayerRecord<PlayerCombatComponent>();
     combat.Casting = true;
-    StartPlayerDash();
+    StartPlayerDash(GetEngine().actionContext);
     EXPECT_FALSE(combat.Dashing);
     combat.Casting = false;
-    StartPlayerDash();
+    StartPlayerDash(GetEngine().actionContext);
     EXPECT_TRUE(combat.Dashing);
 }
 
 TEST_F(InputActionsTest, FightingActionsPublishTheirEventForThePlayer) {
-    StartPlayerAttack();
-    ActivatePlayerAdrenaline();
-    ActivatePlayerIceShield();
-    ShootPlayerFireTornado();
-    CollectItem();
-    SwitchGodMode();
+    StartPlayerAttack(GetEngine().actionContext);
+    ActivatePlayerAdrenaline(GetEngine().actionContext);
+    ActivatePlayerIceShield(GetEngine().actionContext);
+    ShootPlayerFireTornado(GetEngine().actionContext);
+    CollectItem(GetEngine().actionContext);
+    SwitchGodMode(GetEngine().actionContext);
     const std::vector<std::pair<std::string, Entity>> expected{
         {"SwitchPhase", Player()},         {"ActivateAdrenaline", Player()},
         {"ActivateIceShield", Player()},   {"ShootTornado", Player()},
@@ -119,33 +126,33 @@ TEST_F(InputActionsTest, FightingActionsPublishTheirEventForThePlayer) {
 }
 
 TEST_F(InputActionsTest, TheShortcutMovesThePlayerAndBlowsUpTheEnemies) {
-    TakeShortcut();
+    TakeShortcut(GetEngine().actionContext);
     EXPECT_EQ(PlayerRecord<TransformComponent>().Position, glm::vec2(-1049.0f, -723.0f));
     EXPECT_EQ(Published(), (std::vector<std::pair<std::string, Entity>>{{"SelfDestruct", 0}}));
 }
 
 TEST_F(InputActionsTest, TheStaircaseLeadsToTheTransition) {
-    TakeStaircase();
+    TakeStaircase(GetEngine().actionContext);
     EXPECT_EQ(Published(),
               (std::vector<std::pair<std::string, Entity>>{{"ChangeLevel Transition", 1}}));
 }
 
 TEST_F(InputActionsTest, ThePauseMenuOpensOnlyWithSomethingToShow) {
-    GameFlowState& flow = GetEngine().gameFlow;
-    ASSERT_TRUE(GetEngine().uiEntities.empty());
-    OpenPauseMenu();
+    GameFlowState& flow = GetEngine().world.gameFlow;
+    ASSERT_TRUE(GetEngine().world.uiEntities.empty());
+    OpenPauseMenu(GetEngine().actionContext);
     EXPECT_FALSE(flow.PauseMenuOpen) << "an invisible pause menu would freeze the game";
 
-    GetEngine().uiEntities.push_back(0);
-    OpenPauseMenu();
+    GetEngine().world.uiEntities.push_back(0);
+    OpenPauseMenu(GetEngine().actionContext);
     EXPECT_TRUE(flow.PauseMenuOpen);
     EXPECT_EQ(flow.PauseButtonStates[1], 1);
-    GetEngine().uiEntities.clear();
+    GetEngine().world.uiEntities.clear();
 }
 
 TEST_F(InputActionsTest, PlayerActionsLeaveAGonePlayerAlone) {
     const Entity gone = Player();
-    GetEngine().ecs.DestroyEntity(gone);
+    GetEngine().world.ecs.DestroyEntity(gone);
     ASSERT_EQ(Player(), gone) << "the id is kept; the actions must check it";
     for (int action = InputAction::PlayerMoveUp; action <= InputAction::PlayerActivateGodMode;
          ++action) {
@@ -156,7 +163,7 @@ TEST_F(InputActionsTest, PlayerActionsLeaveAGonePlayerAlone) {
 
 TEST_F(InputActionsTest, DialoguePagesCloseTheConversationAfterItsLastPage) {
     struct Page {
-        void (*advance)();
+        void (*advance)(ActionContext&);
         int step;
         bool staysOpen;
     };
@@ -164,10 +171,10 @@ TEST_F(InputActionsTest, DialoguePagesCloseTheConversationAfterItsLastPage) {
          {Page{AdvanceForestDialogue, 3, true}, Page{AdvanceForestDialogue, 4, false},
           Page{AdvanceForestDialogue, 8, false}, Page{AdvanceDungeonDialogue, 2, false},
           Page{AdvanceDungeonDialogue, 3, true}, Page{AdvanceDungeonDialogue, 8, false}}) {
-        GameFlowState& flow = GetEngine().gameFlow;
+        GameFlowState& flow = GetEngine().world.gameFlow;
         flow.DialogueOpen = true;
         flow.DialogueStep = page.step;
-        page.advance();
+        page.advance(GetEngine().actionContext);
         EXPECT_EQ(flow.DialogueOpen, page.staysOpen) << "step " << page.step;
         EXPECT_EQ(flow.DialogueStep, page.step + 1);
     }

@@ -83,7 +83,8 @@ TEST_F(MovementTest, SkillsDashStaggerCollapseAndAttacksHoldTheForce) {
         {"casting", [](PlayerCombatComponent& c) { c.Casting = true; }, true},
         {"dashing", [](PlayerCombatComponent& c) { c.Dashing = true; }, true},
         {"hurt", [](PlayerCombatComponent& c) { c.Hurt = true; }, true},
-        {"collapsing", [](PlayerCombatComponent&) { GetEngine().gameMap.collapsing = true; }, true},
+        {"collapsing", [](PlayerCombatComponent&) { GetEngine().world.gameMap.collapsing = true; },
+         true},
         {"bow phase playing",
          [](PlayerCombatComponent& c) {
              c.Weapon = WeaponKind::Bow;

@@ -29,7 +29,7 @@ TEST_F(ParentChildTest, WhilePlayingChildrenFollowTheirParentAtTheirOffset) {
 }
 
 TEST_F(ParentChildTest, WhileEditingTheOffsetFollowsTheChildUnlessLocked) {
-    GetEngine().playing = false;
+    GetEngine().world.playing = false;
     const Entity owner = MakeEntity(EntityType::Enemy, {100.0f, 200.0f});
     const Entity shadow = MakeChild(owner, {0.0f, -40.0f}, {100.0f, 140.0f});
     const Entity locked = MakeChild(owner, {0.0f, -40.0f}, {100.0f, 140.0f});
@@ -38,7 +38,7 @@ TEST_F(ParentChildTest, WhileEditingTheOffsetFollowsTheChildUnlessLocked) {
     EXPECT_EQ(Get<ParentChildComponent>(shadow).Offset, glm::vec2(0.0f, -60.0f));
     EXPECT_EQ(Get<ParentChildComponent>(locked).Offset, glm::vec2(0.0f, -40.0f));
 
-    GetEngine().playing = true;
+    GetEngine().world.playing = true;
     Links().Update();
     EXPECT_EQ(PositionOf(shadow), glm::vec2(100.0f, 140.0f)) << "play keeps the edited place";
 }
@@ -46,29 +46,29 @@ TEST_F(ParentChildTest, WhileEditingTheOffsetFollowsTheChildUnlessLocked) {
 TEST_F(ParentChildTest, OrphansAreDestroyedThroughTheListThatHoldsThem) {
     for (const bool editing : {false, true}) {
         SetUp();
-        GetEngine().playing = !editing;
+        GetEngine().world.playing = !editing;
         const Entity owner = MakeEntity(EntityType::Enemy);
         const Entity gameChild = MakeChild(owner, {1.0f, 0.0f});
         const Entity uiChild = MakeChild(owner, {2.0f, 0.0f});
-        GetEngine().gameEntities.pop_back();
-        GetEngine().uiEntities.push_back(uiChild);
+        GetEngine().world.gameEntities.pop_back();
+        GetEngine().world.uiEntities.push_back(uiChild);
         const Entity survivor = MakeChild(MakeEntity(EntityType::Enemy), {3.0f, 0.0f});
 
-        DestroyGameEntity(owner);
+        DestroyGameEntity(GetEngine().world, owner);
         Links().Update();
         EXPECT_FALSE(Ecs().IsAlive(gameChild)) << editing;
         EXPECT_FALSE(Ecs().IsAlive(uiChild)) << editing;
-        EXPECT_FALSE(IsListed(GetEngine().gameEntities, gameChild));
-        EXPECT_FALSE(IsListed(GetEngine().uiEntities, uiChild));
-        EXPECT_TRUE(IsListed(GetEngine().gameEntities, survivor));
-        EXPECT_EQ(GetEngine().entityTypes.count(uiChild), 0u);
+        EXPECT_FALSE(IsListed(GetEngine().world.gameEntities, gameChild));
+        EXPECT_FALSE(IsListed(GetEngine().world.uiEntities, uiChild));
+        EXPECT_TRUE(IsListed(GetEngine().world.gameEntities, survivor));
+        EXPECT_EQ(GetEngine().world.entityTypes.count(uiChild), 0u);
     }
 }
 
 TEST_F(ParentChildTest, UIParentsCountAsAlive) {
     const Entity panel = MakeEntity(EntityType::UIObject, {10.0f, 10.0f});
-    GetEngine().gameEntities.pop_back();
-    GetEngine().uiEntities.push_back(panel);
+    GetEngine().world.gameEntities.pop_back();
+    GetEngine().world.uiEntities.push_back(panel);
     const Entity label = MakeChild(panel, {0.0f, 5.0f});
     Links().Update();
     EXPECT_TRUE(Ecs().IsAlive(label));

@@ -6,7 +6,7 @@
 #include "RecordingDevice.h"
 #include "TestScene.h"
 #include "graphics/RenderFrame.h"
-#include "world/TileGrid.h"
+#include "world/GridGeometry.h"
 
 namespace kelvane {
 namespace {
@@ -195,11 +195,13 @@ TEST_F(RendererPassesTest, TheEditorOutlinesTheSelectionAndTheCameraFrame) {
 }
 
 TEST_F(RendererPassesTest, AShownGridIsOutlinedWithItsRowAndColumnLines) {
-    TileGrid grid;
-    grid.ConfigureGrid(2, 2, {0, 0}, 10, 10);
+    const GridShape shape{2, 2, {0, 0}, 10, 10};
+    const GridCorners corners = CornersOf(shape);
+    const std::vector<GridLine> columns = ColumnLinesOf(shape, corners);
+    const std::vector<GridLine> rows = RowLinesOf(shape, corners);
     RenderFrameSettings settings;
     settings.editorEnabled = true;
-    settings.grid = &grid;
+    settings.grid = GridOutline{{-10, -10}, {10, 10}, &columns, &rows};
     RenderFrame(recorded_.renderer, scene_.ecs, scene_.Drawable(), settings, lists_);
 
     const auto& lines = recorded_.device->lineVertices;

@@ -14,24 +14,24 @@ protected:
 
     void SetUp() override {
         Engine& engine = GetEngine();
-        engine.editorEnabled = false;
-        engine.playing = true;
+        engine.world.editorEnabled = false;
+        engine.world.playing = true;
         engine.Start(0.0);
     }
 
     static SceneManager& Scenes() { return GetEngine().sceneManager; }
 
     static PlayerCombatComponent& PlayerCombat() {
-        EcsCore& ecs = GetEngine().ecs;
+        EcsCore& ecs = GetEngine().world.ecs;
         return ecs.GetComponent<PlayerCombatComponent>(ecs.GetPlayer());
     }
 };
 
 TEST_F(SceneFlowTest, TheGameStartsWithTheGameScriptsScene) {
-    EXPECT_EQ(Scenes().currentScene, "Everything");
-    EXPECT_EQ(GetEngine().sceneNames[GetEngine().currentSceneIndex], "Everything");
-    EXPECT_EQ(GetEngine().ecs.GetPlayer(), 1u);
-    EXPECT_EQ(Scenes().uiButtons, std::vector<Entity>{3});
+    EXPECT_EQ(GetEngine().world.currentScene, "Everything");
+    EXPECT_EQ(GetEngine().world.sceneNames[GetEngine().world.currentSceneIndex], "Everything");
+    EXPECT_EQ(GetEngine().world.ecs.GetPlayer(), 1u);
+    EXPECT_EQ(GetEngine().world.uiButtons, std::vector<Entity>{3});
     EXPECT_EQ(Scenes().cutsceneIndices.at("NewCutsceneIntro2"), 2u);
 }
 
@@ -39,25 +39,25 @@ TEST_F(SceneFlowTest, AnUnlistedSceneGivesAnEmptyWorldWithACamera) {
     Scenes().ChangeScene("Atlantis");
     const Engine& engine = GetEngine();
     EXPECT_EQ(Scenes().state, SceneManager::Empty);
-    EXPECT_EQ(engine.currentSceneIndex, Engine::kNoSceneIndex);
-    ASSERT_EQ(engine.gameEntities.size(), 1u);
-    EXPECT_EQ(engine.entityTypes.at(engine.gameEntities[0]), EntityType::Camera);
-    EXPECT_EQ(engine.ecs.GetLivingEntityCount(), 1u);
+    EXPECT_EQ(engine.world.currentSceneIndex, World::kNoSceneIndex);
+    ASSERT_EQ(engine.world.gameEntities.size(), 1u);
+    EXPECT_EQ(engine.world.entityTypes.at(engine.world.gameEntities[0]), EntityType::Camera);
+    EXPECT_EQ(engine.world.ecs.GetLivingEntityCount(), 1u);
 }
 
 TEST_F(SceneFlowTest, OnlyTheLastChangeRequestedInAFrameIsCarriedOut) {
     Publish(ChangeLevel{"Zero", true});
     Publish(ChangeLevel{"FinalLava02", true});
-    EXPECT_EQ(Scenes().currentScene, "Everything") << "changes wait for the next frame";
+    EXPECT_EQ(GetEngine().world.currentScene, "Everything") << "changes wait for the next frame";
     GetEngine().Frame(1.0 / 60.0);
-    EXPECT_EQ(Scenes().currentScene, "FinalLava02");
+    EXPECT_EQ(GetEngine().world.currentScene, "FinalLava02");
     EXPECT_EQ(Scenes().previousScene, "Everything") << "Zero was never loaded";
-    EXPECT_FALSE(Scenes().changeRequested);
-    EXPECT_EQ(GetEngine().currentGameScriptIndex, 8u);
+    EXPECT_FALSE(GetEngine().world.sceneChangeRequested);
+    EXPECT_EQ(GetEngine().world.currentGameScriptIndex, 8u);
 }
 
 TEST_F(SceneFlowTest, EachVisitStartsTheDialoguesAfreshAndOnlyABoxHoldsThePlayer) {
-    GameFlowState& flow = GetEngine().gameFlow;
+    GameFlowState& flow = GetEngine().world.gameFlow;
     flow.DialogueOpen = true;
     flow.DialogueStep = 3;
     flow.TutorialPrompt1 = false;
@@ -80,7 +80,7 @@ TEST_F(SceneFlowTest, EachVisitStartsTheDialoguesAfreshAndOnlyABoxHoldsThePlayer
 
 TEST_F(SceneFlowTest, HealthAndAdrenalineTravelFromTheCrystalMapToTheLava) {
     Scenes().ChangeScene("NEWCRYSTALMAP4");
-    EXPECT_EQ(GetEngine().currentGameScriptIndex, 7u) << "the later script entry wins";
+    EXPECT_EQ(GetEngine().world.currentGameScriptIndex, 7u) << "the later script entry wins";
     PlayerCombat().Health = 42;
     PlayerCombat().Adrenaline = 55.0f;
     Scenes().ChangeScene("FinalLava02");
@@ -103,62 +103,64 @@ TEST_F(SceneFlowTest, PlayLevelsOpenWithThePausePreset) {
     Scenes().ChangeScene("DUNGEONSTAGE");
     Engine& engine = GetEngine();
     EXPECT_EQ(engine.uiPresets.CurrentPreset(), "Pause");
-    ASSERT_EQ(engine.uiEntities.size(), 1u);
-    EXPECT_EQ(engine.ecs.GetComponent<EntityComponent>(engine.uiEntities[0]).Name, "Pause panel");
+    ASSERT_EQ(engine.world.uiEntities.size(), 1u);
+    EXPECT_EQ(engine.world.ecs.GetComponent<EntityComponent>(engine.world.uiEntities[0]).Name,
+              "Pause panel");
 
     Scenes().ChangeScene("Transition");
     EXPECT_EQ(engine.uiPresets.CurrentPreset(), "");
-    EXPECT_TRUE(engine.uiEntities.empty());
+    EXPECT_TRUE(engine.world.uiEntities.empty());
 }
 
 TEST_F(SceneFlowTest, PresetButtonsRegisterOnlyForTheirPreset) {
     UIPresetManager& presets = GetEngine().uiPresets;
     presets.LoadUIPreset("QUITBOX", true);
-    EXPECT_EQ(presets.Button("QuitBoxBoundary", 0), GetEngine().uiEntities[0]);
-    EXPECT_EQ(presets.Button("QuitBoxBoundary", 1), GetEngine().uiEntities[1]);
+    EXPECT_EQ(presets.Button("QuitBoxBoundary", 0), GetEngine().world.uiEntities[0]);
+    EXPECT_EQ(presets.Button("QuitBoxBoundary", 1), GetEngine().world.uiEntities[1]);
     EXPECT_EQ(presets.Button("Boundary0", 0), kNoEntity) << "an audio-settings name elsewhere";
-    EXPECT_EQ(GetEngine().entityTypes.at(GetEngine().uiEntities[2]), EntityType::Font);
+    EXPECT_EQ(GetEngine().world.entityTypes.at(GetEngine().world.uiEntities[2]), EntityType::Font);
 
     const auto cellOf = [](Entity button) {
-        return GetEngine().ecs.GetComponent<RenderComponent>(button).Point1.x;
+        return GetEngine().world.ecs.GetComponent<RenderComponent>(button).Point1.x;
     };
     presets.HighlightPresetButton("QuitBoxBoundary", 1, 2);
-    EXPECT_EQ(cellOf(GetEngine().uiEntities[0]), 0.0f);
-    EXPECT_EQ(cellOf(GetEngine().uiEntities[1]), 0.25f) << "the chosen button shows cell 1";
+    EXPECT_EQ(cellOf(GetEngine().world.uiEntities[0]), 0.0f);
+    EXPECT_EQ(cellOf(GetEngine().world.uiEntities[1]), 0.25f) << "the chosen button shows cell 1";
     presets.HighlightPresetButton("QuitBoxBoundary", 5, 2);
-    EXPECT_EQ(cellOf(GetEngine().uiEntities[1]), 0.0f) << "a choice outside the group";
+    EXPECT_EQ(cellOf(GetEngine().world.uiEntities[1]), 0.0f) << "a choice outside the group";
     presets.HighlightPresetButton("NoSuchGroup", 0, 3);
 
     presets.LoadUIPreset("../Scenes/Zero", true);
     EXPECT_EQ(presets.CurrentPreset(), "QUITBOX") << "a path is not a preset name";
     presets.ClearUIPreset();
-    EXPECT_TRUE(GetEngine().uiEntities.empty());
+    EXPECT_TRUE(GetEngine().world.uiEntities.empty());
     EXPECT_EQ(presets.CurrentPreset(), "");
 }
 
 TEST_F(SceneFlowTest, TheFactoryKeepsListsTypesAndSelectionsInStep) {
     Scenes().ChangeScene("Zero");
     Engine& engine = GetEngine();
-    const Entity first = CreateGameEntity(EntityType::Player);
-    const Entity second = CreateGameEntity(EntityType::Player);
-    EXPECT_EQ(engine.ecs.GetPlayer(), second) << "the newest player is the player";
-    const Entity font = CreateUIEntity(EntityType::Font);
-    EXPECT_EQ(engine.entityTypes.at(font), EntityType::Font);
+    const Entity first = CreateGameEntity(GetEngine().world, EntityType::Player);
+    const Entity second = CreateGameEntity(GetEngine().world, EntityType::Player);
+    EXPECT_EQ(engine.world.ecs.GetPlayer(), second) << "the newest player is the player";
+    const Entity font = CreateUIEntity(GetEngine().world, EntityType::Font);
+    EXPECT_EQ(engine.world.entityTypes.at(font), EntityType::Font);
 
     // The camera, then the two players: destroying the last selects the new last.
-    ASSERT_EQ(engine.gameEntities.size(), 3u);
-    DestroyGameEntity(second);
-    EXPECT_EQ(engine.selectedGameEntity, 1u);
-    DestroyGameEntity(engine.gameEntities.front());
-    EXPECT_EQ(engine.selectedGameEntity, 0u);
-    EXPECT_EQ(engine.gameEntities, std::vector<Entity>{first});
-    EXPECT_FALSE(engine.ecs.IsAlive(second));
-    EXPECT_EQ(engine.entityTypes.count(second), 0u);
+    ASSERT_EQ(engine.world.gameEntities.size(), 3u);
+    DestroyGameEntity(GetEngine().world, second);
+    EXPECT_EQ(engine.world.selectedGameEntity, 1u);
+    DestroyGameEntity(GetEngine().world, engine.world.gameEntities.front());
+    EXPECT_EQ(engine.world.selectedGameEntity, 0u);
+    EXPECT_EQ(engine.world.gameEntities, std::vector<Entity>{first});
+    EXPECT_FALSE(engine.world.ecs.IsAlive(second));
+    EXPECT_EQ(engine.world.entityTypes.count(second), 0u);
 
-    InstantiatePrefab("Assets\\Prefabs\\WallPrefab.xml", {7.0f, 9.0f});
-    const Entity wall = engine.gameEntities.back();
-    EXPECT_EQ(engine.ecs.GetComponent<TransformComponent>(wall).Position, glm::vec2(7.0f, 9.0f));
-    EXPECT_EQ(engine.entityTypes.at(wall), EntityType::Wall);
+    InstantiatePrefab(GetEngine().world, "Assets\\Prefabs\\WallPrefab.xml", {7.0f, 9.0f});
+    const Entity wall = engine.world.gameEntities.back();
+    EXPECT_EQ(engine.world.ecs.GetComponent<TransformComponent>(wall).Position,
+              glm::vec2(7.0f, 9.0f));
+    EXPECT_EQ(engine.world.entityTypes.at(wall), EntityType::Wall);
 }
 
 }  // namespace

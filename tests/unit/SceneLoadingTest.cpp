@@ -22,7 +22,7 @@ class SceneLoadingTest : public HeadlessEngineTest {
 protected:
     static void SetUpTestSuite() { StartEngine("scenes"); }
 
-    static EcsCore& Ecs() { return GetEngine().ecs; }
+    static EcsCore& Ecs() { return GetEngine().world.ecs; }
 
     template <typename Component>
     static const Component* Find(Entity entity) {
@@ -37,7 +37,7 @@ TEST_F(SceneLoadingTest, LoaderRulesForEachElement) {
 
     EXPECT_EQ(Find<TransformComponent>(0), nullptr) << "a transform without Rotation is not added";
     EXPECT_EQ(Find<EntityComponent>(0), nullptr);
-    EXPECT_EQ(engine.entityTypes.at(0), EntityType::Player) << "untyped entities map to 0";
+    EXPECT_EQ(engine.world.entityTypes.at(0), EntityType::Player) << "untyped entities map to 0";
 
     ASSERT_NE(Find<ColliderComponent>(1), nullptr);
     EXPECT_EQ(Find<ColliderComponent>(1)->Box.Pivot, glm::vec2(100, 200))
@@ -56,24 +56,25 @@ TEST_F(SceneLoadingTest, LoaderRulesForEachElement) {
     EXPECT_EQ(particles[1].Lifetime, 2.0f);
     EXPECT_EQ(Find<RigidBodyComponent>(3)->Mass, 1.0f) << "a mass of 0 is refused";
 
-    EXPECT_EQ(engine.gameMap.breakableWalls, std::vector<Entity>{4});
+    EXPECT_EQ(engine.world.gameMap.breakableWalls, std::vector<Entity>{4});
     EXPECT_EQ(Find<EnemyCombatComponent>(4)->EnemyType, EnemyKind::Other);
     EXPECT_EQ(Find<PlayerCombatComponent>(4)->Weapon, WeaponKind::Sword);
 
-    EXPECT_EQ(engine.uiEntities, std::vector<Entity>{5});
-    EXPECT_EQ(engine.entityTypes.at(5), EntityType::UIObject);
+    EXPECT_EQ(engine.world.uiEntities, std::vector<Entity>{5});
+    EXPECT_EQ(engine.world.entityTypes.at(5), EntityType::UIObject);
 
-    ASSERT_EQ(engine.gameEntities.size(), 6u) << "five from the file and the camera";
-    EXPECT_EQ(engine.entityTypes.at(engine.gameEntities.back()), EntityType::Camera)
+    ASSERT_EQ(engine.world.gameEntities.size(), 6u) << "five from the file and the camera";
+    EXPECT_EQ(engine.world.entityTypes.at(engine.world.gameEntities.back()), EntityType::Camera)
         << "a scene without a camera gets one";
-    EXPECT_EQ(engine.selectedGameEntity, 5u);
+    EXPECT_EQ(engine.world.selectedGameEntity, 5u);
 }
 
 TEST_F(SceneLoadingTest, AnEmptyEntityListCreatesNothing) {
     Ecs().DestroyAllEntities();
     TextDeserializer reader;
     reader.LoadFile("Scenes/Zero.xml");
-    EXPECT_TRUE(LoadEntities(reader, "Zero", ReadTotalCount(reader, "Zero"), LoadMode::Scene)
+    EXPECT_TRUE(LoadEntities(GetEngine().world, reader, "Zero", ReadTotalCount(reader, "Zero"),
+                             LoadMode::Scene)
                     .entities.empty());
     EXPECT_EQ(Ecs().GetLivingEntityCount(), 0u);
 }
@@ -118,7 +119,8 @@ TEST_F(SceneLoadingTest, WritingAndReadingAgainGivesEqualRecords) {
     Ecs().DestroyAllEntities();
     TextDeserializer reader;
     reader.LoadFile(file.string());
-    LoadEntities(reader, "Everything", ReadTotalCount(reader, "Everything"), LoadMode::Scene);
+    LoadEntities(GetEngine().world, reader, "Everything", ReadTotalCount(reader, "Everything"),
+                 LoadMode::Scene);
     const FullSnapshot reloaded = FullSnapshot::Take(Ecs());
     ASSERT_EQ(reloaded.entities.size(), loaded.entities.size());
     for (std::size_t i = 0; i < loaded.entities.size(); ++i) {

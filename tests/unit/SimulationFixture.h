@@ -31,30 +31,30 @@ protected:
 
     void SetUp() override {
         Engine& engine = GetEngine();
-        engine.ecs.DestroyAllEntities();
-        engine.gameEntities.clear();
-        engine.uiEntities.clear();
-        engine.entityTypes.clear();
-        engine.collisionPartition.Reset();
-        engine.gameMap.collapsing = false;
-        engine.playing = true;
-        engine.paused = false;
+        engine.world.ecs.DestroyAllEntities();
+        engine.world.gameEntities.clear();
+        engine.world.uiEntities.clear();
+        engine.world.entityTypes.clear();
+        engine.world.collisionPartition.Reset();
+        engine.world.gameMap.collapsing = false;
+        engine.world.playing = true;
+        engine.world.paused = false;
         damages.clear();
         enemyDamages.clear();
         pickups.clear();
         animations.clear();
     }
 
-    static EcsCore& Ecs() { return GetEngine().ecs; }
-    static float Dt() { return GetEngine().clock.fixedDeltaTime; }
+    static EcsCore& Ecs() { return GetEngine().world.ecs; }
+    static float Dt() { return GetEngine().world.clock.fixedDeltaTime; }
 
     // A game entity of the type, listed as the factory lists it.
     static Entity MakeEntity(int type, glm::vec2 position = {0.0f, 0.0f}) {
         const Entity entity = Ecs().CreateEntity();
         Ecs().AddComponent(entity, EntityComponent{.Type = type});
         Ecs().AddComponent(entity, TransformComponent{.Position = position});
-        GetEngine().gameEntities.push_back(entity);
-        GetEngine().entityTypes[entity] = type;
+        GetEngine().world.gameEntities.push_back(entity);
+        GetEngine().world.entityTypes[entity] = type;
         return entity;
     }
 

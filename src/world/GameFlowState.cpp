@@ -1,4 +1,4 @@
-#include "core/GameFlowState.h"
+#include "world/GameFlowState.h"
 
 namespace kelvane {
 

@@ -1,11 +1,11 @@
-#include "platform/WindowKeySource.h"
+#include "core/WindowKeySource.h"
 
 #include <GLFW/glfw3.h>
 
 #include "core/Window.h"
 #include "platform/WindowSystem.h"
 
-namespace kelvane::platform {
+namespace kelvane {
 namespace {
 
 // The window-system keys a key code stands for; some codes cover two keys
@@ -78,9 +78,9 @@ bool WindowKeySource::IsDown(KeyCode key) const {
     }
     const WindowKeys keys = WindowKeysOf(key);
     const auto down = [&](int windowKey) {
-        return windowKey != GLFW_KEY_UNKNOWN && IsKeyDown(handle, windowKey);
+        return windowKey != GLFW_KEY_UNKNOWN && platform::IsKeyDown(handle, windowKey);
     };
     return down(keys.first) || down(keys.second);
 }
 
-}  // namespace kelvane::platform
+}  // namespace kelvane

@@ -2,13 +2,9 @@
 
 #include "input/KeySource.h"
 
-struct GLFWwindow;
-
 namespace kelvane {
-class Window;
-}
 
-namespace kelvane::platform {
+class Window;
 
 // The keys of the program's window as of the frame's event poll. Keys count
 // only while the window has the focus.
@@ -21,4 +17,4 @@ private:
     const Window& window_;
 };
 
-}  // namespace kelvane::platform
+}  // namespace kelvane

@@ -1,4 +1,4 @@
-#include "core/FrameClock.h"
+#include "core/FrameTimer.h"
 
 namespace kelvane {
 

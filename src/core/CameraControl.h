@@ -25,7 +25,7 @@ void UpdateCameras(Engine& engine);
 // Moves the game view by a random amount up to the amplitudes, drawn from the
 // engine's one random source. Called once per frame while a shake lasts; the
 // next update restores the steady view.
-void ShakeCamera(float amplitudeX, float amplitudeY);
+void ShakeCamera(Engine& engine, float amplitudeX, float amplitudeY);
 
 // (x, y, 1) of the Camera entity; (0, 0, 1) when the scene has none.
 glm::vec3 GetCameraTarget(Engine& engine);

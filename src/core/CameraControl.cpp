@@ -1,4 +1,4 @@
-#include "graphics/CameraControl.h"
+#include "core/CameraControl.h"
 
 #include "core/Engine.h"
 #include "ecs/components/Components.h"
@@ -21,8 +21,9 @@ glm::vec2* PositionOf(EcsCore& ecs, Entity entity) {
 }
 
 bool SceneHasPlayer(Engine& engine) {
-    for (const Entity entity : engine.gameEntities) {
-        if (engine.ecs.IsAlive(entity) && TypeOf(engine.ecs, entity) == EntityType::Player) {
+    for (const Entity entity : engine.world.gameEntities) {
+        if (engine.world.ecs.IsAlive(entity) &&
+            TypeOf(engine.world.ecs, entity) == EntityType::Player) {
             return true;
         }
     }
@@ -33,30 +34,32 @@ GameCameraScene MakeGameCameraScene(Engine& engine) {
     GameCameraScene scene;
     scene.width = engine.window->CurrentWidth();
     scene.height = engine.window->CurrentHeight();
-    scene.editorEnabled = engine.editorEnabled;
-    scene.scriptIndex = engine.currentGameScriptIndex;
-    scene.cameraPosition = PositionOf(engine.ecs, FindCameraEntity(engine));
+    scene.editorEnabled = engine.world.editorEnabled;
+    scene.scriptIndex = engine.world.currentGameScriptIndex;
+    scene.cameraPosition = PositionOf(engine.world.ecs, FindCameraEntity(engine));
     scene.hasPlayer = SceneHasPlayer(engine);
     scene.playerPosition =
-        scene.hasPlayer ? PositionOf(engine.ecs, engine.ecs.GetPlayer()) : nullptr;
+        scene.hasPlayer ? PositionOf(engine.world.ecs, engine.world.ecs.GetPlayer()) : nullptr;
     return scene;
 }
 
 // The editor keeps the player centred only while the game runs and nothing
 // else drives the view.
 const glm::vec2* FollowedPlayer(Engine& engine) {
-    if (engine.editorCamera.followSuppressed || !engine.IsSimulating() || !SceneHasPlayer(engine)) {
+    if (engine.editorCamera.followSuppressed || !engine.world.IsSimulating() ||
+        !SceneHasPlayer(engine)) {
         return nullptr;
     }
-    return PositionOf(engine.ecs, engine.ecs.GetPlayer());
+    return PositionOf(engine.world.ecs, engine.world.ecs.GetPlayer());
 }
 
 }  // namespace
 
 Entity FindCameraEntity(Engine& engine) {
-    for (auto it = engine.gameEntities.rbegin(); it != engine.gameEntities.rend(); ++it) {
-        if (engine.ecs.IsAlive(*it) && TypeOf(engine.ecs, *it) == EntityType::Camera &&
-            engine.ecs.HasComponent<TransformComponent>(*it)) {
+    for (auto it = engine.world.gameEntities.rbegin(); it != engine.world.gameEntities.rend();
+         ++it) {
+        if (engine.world.ecs.IsAlive(*it) && TypeOf(engine.world.ecs, *it) == EntityType::Camera &&
+            engine.world.ecs.HasComponent<TransformComponent>(*it)) {
             return *it;
         }
     }
@@ -64,31 +67,30 @@ Entity FindCameraEntity(Engine& engine) {
 }
 
 void ResetEditorCamera(Engine& engine) {
-    engine.editorCamera.Reset(engine.editorEnabled);
+    engine.editorCamera.Reset(engine.world.editorEnabled);
 }
 
 void UpdateCameras(Engine& engine) {
-    if (engine.editorEnabled) {
+    if (engine.world.editorEnabled) {
         EditorCameraScene scene;
         scene.width = engine.window->CurrentWidth();
         scene.height = engine.window->CurrentHeight();
-        scene.scriptIndex = engine.currentGameScriptIndex;
-        scene.deltaTime = engine.clock.deltaTime;
+        scene.scriptIndex = engine.world.currentGameScriptIndex;
+        scene.deltaTime = engine.world.clock.deltaTime;
         scene.followedPlayer = FollowedPlayer(engine);
         engine.editorCamera.Update(scene);
     }
     engine.gameCamera.Update(MakeGameCameraScene(engine));
 }
 
-void ShakeCamera(float amplitudeX, float amplitudeY) {
-    Engine& engine = GetEngine();
-    const float r1 = static_cast<float>(engine.random.Next()) / Random::kMax;
-    const float r2 = static_cast<float>(engine.random.Next()) / Random::kMax;
+void ShakeCamera(Engine& engine, float amplitudeX, float amplitudeY) {
+    const float r1 = static_cast<float>(engine.world.random.Next()) / Random::kMax;
+    const float r2 = static_cast<float>(engine.world.random.Next()) / Random::kMax;
     engine.gameCamera.Shake(amplitudeX, amplitudeY, r1, r2, MakeGameCameraScene(engine));
 }
 
 glm::vec3 GetCameraTarget(Engine& engine) {
-    const glm::vec2* position = PositionOf(engine.ecs, FindCameraEntity(engine));
+    const glm::vec2* position = PositionOf(engine.world.ecs, FindCameraEntity(engine));
     return position ? glm::vec3(*position, 1.0f) : glm::vec3(0.0f, 0.0f, 1.0f);
 }
 

@@ -1,0 +1,84 @@
+#include "core/RenderSettings.h"
+
+#include "core/CameraControl.h"
+#include "core/Engine.h"
+#include "ecs/components/TransformComponent.h"
+
+namespace kelvane {
+namespace {
+
+// The levels of game-script index 3 outline the camera frame one zoom step out.
+constexpr std::uint64_t kWideFrameScriptIndex = 3;
+
+FrameView MakeFrameView(Engine& engine) {
+    FrameView view;
+    view.lineProjection = engine.editorCamera.GetProjection();
+    view.lineView = engine.editorCamera.GetView();
+    if (engine.world.editorEnabled) {
+        // The light and the lit shader's camera sit over the middle of the
+        // scene viewport's image.
+        const FrameBuffer& target = *engine.renderer.EditorFrameBuffer();
+        const glm::vec3& eye = engine.editorCamera.position;
+        const glm::vec2 centre{target.width / 2.0f + eye.x, target.height / 2.0f + eye.y};
+        view.projection = view.lineProjection;
+        view.view = view.lineView;
+        view.cameraPosition = {centre, eye.z};
+        view.lightTarget = centre;
+    } else {
+        const glm::vec3 target = GetCameraTarget(engine);
+        view.projection = engine.gameCamera.GetProjection();
+        view.view = engine.gameCamera.GetView();
+        view.cameraPosition = target;
+        view.lightTarget = {target.x, target.y};
+    }
+    return view;
+}
+
+// The viewport's selected entity; the entity at list position 0 (the scene's
+// camera) is never outlined.
+std::vector<Entity> OutlinedEntities(const Engine& engine) {
+    const auto index = engine.world.selectedGameEntity;
+    if (index == 0 || index >= engine.world.gameEntities.size()) {
+        return {};
+    }
+    return {engine.world.gameEntities[index]};
+}
+
+std::optional<CameraFrame> MakeCameraFrame(Engine& engine) {
+    const Entity camera = FindCameraEntity(engine);
+    if (camera == kNoEntity) {
+        return std::nullopt;
+    }
+    float zoom = engine.gameCamera.GetZoom();
+    if (engine.world.currentGameScriptIndex == kWideFrameScriptIndex) {
+        zoom += 1.0f;
+    }
+    const glm::vec2 size{engine.window->ViewWidth() / zoom, engine.window->ViewHeight() / zoom};
+    return CameraFrame{engine.world.ecs.GetComponent<TransformComponent>(camera).Position, size};
+}
+
+}  // namespace
+
+RenderFrameSettings MakeRenderSettings(Engine& engine, bool debugBoxes) {
+    RenderFrameSettings settings;
+    settings.editorEnabled = engine.world.editorEnabled;
+    settings.debugBoxes = debugBoxes;
+    settings.view = MakeFrameView(engine);
+    settings.windowWidth = engine.window->CurrentWidth();
+    settings.windowHeight = engine.window->CurrentHeight();
+    if (engine.world.editorEnabled) {
+        settings.outlined = OutlinedEntities(engine);
+        settings.cameraFrame = MakeCameraFrame(engine);
+    }
+    const TileGrid& grid = engine.world.tileGrid;
+    if (grid.show) {
+        const GridCorners& corners = grid.Corners();
+        settings.grid = GridOutline{{corners.topLeft.x, corners.bottomRight.y},
+                                    {corners.bottomRight.x, corners.topLeft.y},
+                                    &grid.ColumnLines(),
+                                    &grid.RowLines()};
+    }
+    return settings;
+}
+
+}  // namespace kelvane
