@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kelvane {
+
+// Grid-map entity lists open each entity with the index of the grid cell it
+// stands in.
+inline constexpr const char* kGridCellElement = "EntityIndexOnGrid";
+inline constexpr const char* kGridCellAttribute = "Index";
+
+}  // namespace kelvane
