@@ -14,12 +14,14 @@ using FileIndex = std::map<Entity, std::size_t>;
 // Writes the value elements of one component record under its element.
 class ValueWriter {
 public:
-    ValueWriter(ISerializer& writer, const FileIndex& fileIndex)
-        : w_(writer), fileIndex_(fileIndex) {}
+    // `kept` lists the value elements to write; null writes them all.
+    ValueWriter(ISerializer& writer, const FileIndex& fileIndex,
+                const std::set<std::string, std::less<>>* kept)
+        : w_(writer), fileIndex_(fileIndex), kept_(kept) {}
 
     template <typename... Attributes>
     void Value(const char* element, const Attributes&... attributes) {
-        if ((Writable(attributes) && ...)) {
+        if (Kept(element) && (Writable(attributes) && ...)) {
             Required(element, attributes...);
         }
     }
@@ -39,33 +41,50 @@ public:
     template <typename Body>
     void Group(const char* element, Body&& body) {
         w_.PushChild(element);
-        body();
+        Nested(body);
         w_.Pop();
     }
 
     template <typename Items, typename Body>
     void Numbered(const char* element, const Items& items, Body&& body) {
         for (std::size_t k = 0; k < items.size(); ++k) {
-            w_.PushIndexedChild(element, k + 1);
-            body(items[k]);
-            w_.Pop();
+            if (Kept(element + std::to_string(k + 1))) {
+                w_.PushIndexedChild(element, k + 1);
+                Nested([&] { body(items[k]); });
+                w_.Pop();
+            }
         }
     }
 
     template <typename Items, typename Body>
     void List(const char* element, const char* countAttribute, const char* item, const Items& items,
               Body&& body) {
+        if (!Kept(element)) {
+            return;
+        }
         w_.PushChild(element);
         w_.WriteUnsigned(countAttribute, items.size());
         for (std::size_t k = 0; k < items.size(); ++k) {
             w_.PushIndexedChild(item, k + 1);
-            body(items[k]);
+            Nested([&] { body(items[k]); });
             w_.Pop();
         }
         w_.Pop();
     }
 
 private:
+    // A layout names the elements directly under the component only.
+    bool Kept(std::string_view element) const {
+        return kept_ == nullptr || depth_ > 0 || kept_->contains(element);
+    }
+
+    template <typename Body>
+    void Nested(Body&& body) {
+        ++depth_;
+        body();
+        --depth_;
+    }
+
     template <Form F, typename Field>
     bool Writable(const Attribute<F, Field>& a) const {
         if constexpr (F == Form::EntityRef) {
@@ -103,13 +122,15 @@ private:
 
     ISerializer& w_;
     const FileIndex& fileIndex_;
+    const std::set<std::string, std::less<>>* kept_;
+    int depth_ = 0;
 };
 
 class EntityElementWriter {
 public:
     EntityElementWriter(ISerializer& writer, EcsCore& ecs, Entity entity,
-                        const FileIndex& fileIndex)
-        : w_(writer), ecs_(ecs), entity_(entity), fileIndex_(fileIndex) {}
+                        const FileIndex& fileIndex, const ValueLayout* layout)
+        : w_(writer), ecs_(ecs), entity_(entity), fileIndex_(fileIndex), layout_(layout) {}
 
     template <typename Record, typename Describe>
     void Component(const char* element, Describe&& describe) {
@@ -118,16 +139,25 @@ public:
         }
         const Record& record = ecs_.GetComponent<Record>(entity_);
         w_.PushChild(element);
-        ValueWriter values(w_, fileIndex_);
+        ValueWriter values(w_, fileIndex_, KeptValues(element));
         describe(values, record);
         w_.Pop();
     }
 
 private:
+    const std::set<std::string, std::less<>>* KeptValues(std::string_view element) const {
+        if (layout_ == nullptr) {
+            return nullptr;
+        }
+        const auto found = layout_->find(element);
+        return found == layout_->end() ? nullptr : &found->second;
+    }
+
     ISerializer& w_;
     EcsCore& ecs_;
     Entity entity_;
     const FileIndex& fileIndex_;
+    const ValueLayout* layout_;
 };
 
 void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,
@@ -152,7 +182,8 @@ void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,
         if (extras.entityPrefix) {
             extras.entityPrefix(writer, entities[i]);
         }
-        EntityElementWriter components(writer, ecs, entities[i], fileIndex);
+        const ValueLayout* layout = extras.layout ? extras.layout(entities[i]) : nullptr;
+        EntityElementWriter components(writer, ecs, entities[i], fileIndex, layout);
         elements::ForEachComponent(components);
         writer.Pop();
     }
