@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,19 @@ class EcsCore;
 void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,
                    const std::vector<Entity>& entities, bool withTotalCount = true);
 
+// The value elements an entity's components hold in a document, by component
+// element: a document that leaves values to the loader's defaults can be
+// written again leaving out the same ones.
+using ValueLayout = std::map<std::string, std::set<std::string, std::less<>>, std::less<>>;
+
 // Files that hold entities among other values (grid and map files) add
 // their own elements under the root, and a first element in each entity.
+// With a layout for an entity, its components listed there are written with
+// those value elements only.
 struct EntityFileExtras {
     std::function<void(ISerializer&)> rootValues;
     std::function<void(ISerializer&, Entity)> entityPrefix;
+    std::function<const ValueLayout*(Entity)> layout;
 };
 
 void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,

@@ -1,5 +1,6 @@
 #include "graphics/ColourTable.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -15,15 +16,21 @@ constexpr std::array<std::pair<std::string_view, glm::vec3>, 6> kColours{{
     {"GREY", {0.5f, 0.5f, 0.5f}},
 }};
 
+const glm::vec3* Find(std::string_view name) {
+    const auto found = std::find_if(kColours.begin(), kColours.end(),
+                                    [&](const auto& entry) { return entry.first == name; });
+    return found == kColours.end() ? nullptr : &found->second;
+}
+
 }  // namespace
 
 glm::vec3 ColourByName(std::string_view name) {
-    for (const auto& [colourName, colour] : kColours) {
-        if (colourName == name) {
-            return colour;
-        }
-    }
-    return {0.0f, 0.0f, 0.0f};
+    const glm::vec3* colour = Find(name);
+    return colour != nullptr ? *colour : glm::vec3{0.0f, 0.0f, 0.0f};
+}
+
+bool IsColourName(std::string_view name) {
+    return Find(name) != nullptr;
 }
 
 }  // namespace kelvane

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "Checks.h"
-#include "GameNames.h"
 #include "Image.h"
+#include "LookedUpNames.h"
 #include "platform/FileSystem.h"
 
 namespace kelvane::content {

@@ -1,9 +1,9 @@
 #include <sstream>
 
 #include "Checks.h"
-#include "EntitySchema.h"
-#include "GameNames.h"
-#include "ecs/components/Enums.h"
+#include "LookedUpNames.h"
+#include "format/EntitySchema.h"
+#include "graphics/ColourTable.h"
 
 namespace kelvane::content {
 
@@ -15,20 +15,21 @@ bool IsNumber(const char* text) {
     return static_cast<bool>(in >> value);
 }
 
-bool HasForm(const char* text, char form) {
+bool HasForm(const char* text, AttributeSchema::Form form) {
     switch (form) {
-        case 'n':
+        case AttributeSchema::Form::Number:
             return IsNumber(text);
-        case 'v': {
+        case AttributeSchema::Form::Vec2: {
             std::istringstream in(text);
             double x = 0, y = 0;
             return static_cast<bool>(in >> x >> y);
         }
-        case 'b':
+        case AttributeSchema::Form::Bool:
             return std::string_view(text) == "true" || std::string_view(text) == "false";
-        default:
+        case AttributeSchema::Form::Text:
             return true;
     }
+    return true;
 }
 
 class EntityChecker {
@@ -57,7 +58,7 @@ private:
     void CheckEntity(pugi::xml_node entity, std::size_t index) {
         where_ = "Entity" + std::to_string(index);
         for (pugi::xml_node component : entity.children()) {
-            const ElementSchema* schema = Find(ComponentSchemas(), component.name());
+            const ElementSchema* schema = Find(EntityElementSchemas(), component.name());
             if (schema == nullptr) {
                 Error(where_ + ": unknown component " + component.name());
                 continue;
@@ -80,13 +81,15 @@ private:
 
     void CheckElement(pugi::xml_node node, const ElementSchema& schema, const std::string& at) {
         const std::string path = at + "/" + node.name();
-        for (const Attribute& attribute : schema.attributes) {
+        for (const AttributeSchema& attribute : schema.attributes) {
             const pugi::xml_attribute value = node.attribute(attribute.name.c_str());
             if (!value) {
                 Error(path + " lacks the attribute " + attribute.name);
             } else if (!HasForm(value.value(), attribute.form)) {
                 Error(path + "/@" + attribute.name + " has the wrong form: '" + value.value() +
                       "'");
+            } else if (attribute.names != nullptr && !attribute.names->Knows(value.value())) {
+                Error(path + ": unknown " + attribute.names->what + " '" + value.value() + "'");
             }
         }
         for (pugi::xml_node child : node.children()) {
@@ -97,41 +100,17 @@ private:
                 CheckElement(child, *childSchema, path);
             }
         }
-        if (!schema.childrenRequired) return;
         for (const ElementSchema& child : schema.children) {
-            if (child.numbered) continue;
-            if (!node.child(child.name.c_str())) Error(path + " lacks " + child.name);
+            if (child.required && !child.numbered && !node.child(child.name.c_str())) {
+                Error(path + " lacks " + child.name);
+            }
         }
     }
 
     void CheckNames(pugi::xml_node entity) {
-        const pugi::xml_node type = entity.child("EntityType");
-        if (!type.child("Type")) {
-            Error(where_ + " has no EntityType/Type");
-        } else if (EntityTypeFromName(TypeOf(entity)) == EntityType::None) {
-            Error(where_ + ": unknown entity type '" + TypeOf(entity) + "'");
-        }
-        const pugi::xml_node state = type.child("EntityState");
-        if (state &&
-            EntityStateFromName(state.attribute("State").as_string()) == EntityState::None) {
-            Error(where_ + ": unknown entity state '" + state.attribute("State").as_string() + "'");
-        }
-        const auto oneOf = [&](pugi::xml_node node, const char* attribute,
-                               std::initializer_list<std::string_view> allowed) {
-            if (!node) return;
-            const std::string_view value = node.attribute(attribute).as_string();
-            for (std::string_view name : allowed) {
-                if (value == name) return;
-            }
-            Error(where_ + "/" + node.parent().name() + "/" + node.name() + ": '" +
-                  std::string(value) + "' is not a known name");
-        };
-        oneOf(entity.child("PlayerCombat").child("Weapon"), "Type", {"Sword", "Bow", "Staff"});
-        oneOf(entity.child("Interactables").child("WeaponType"), "Type", {"Sword", "Bow", "Staff"});
-        oneOf(entity.child("Collider2D").child("BBType"), "Value", {"Rectangle", "OBB"});
-        oneOf(entity.child("Font").child("FontType"), "ID", {"FontSmall", "FontLarge"});
+        if (!entity.child("EntityType").child("Type")) Error(where_ + " has no EntityType/Type");
         const pugi::xml_node colour = entity.child("Render").child("Colour");
-        if (colour && !names::Colours().contains(colour.attribute("Type").as_string())) {
+        if (colour && !IsColourName(colour.attribute("Type").as_string())) {
             Error(where_ + ": colour '" + colour.attribute("Type").as_string() + "' draws black");
         }
         const pugi::xml_node script = entity.child("Script");

@@ -1,7 +1,10 @@
+#include <cstdint>
+#include <map>
 #include <set>
+#include <string>
 
 #include "Checks.h"
-#include "GameNames.h"
+#include "format/GameNames.h"
 
 namespace kelvane::content {
 
@@ -14,7 +17,7 @@ void CheckGameScript(const ContentTree& tree, Report& report) {
     if (std::string_view(root.name()) != "GameScript")
         report.Error(file->path, "root must be GameScript");
     const unsigned count = root.child("ScriptCount").attribute("Value").as_uint();
-    std::map<std::string, int> listed;
+    std::map<std::string, std::int64_t, std::less<>> listed;
     for (unsigned k = 1; k <= count; ++k) {
         const pugi::xml_node row =
             root.child("Scripts").child(("ScriptIndex" + std::to_string(k)).c_str());
@@ -23,15 +26,17 @@ void CheckGameScript(const ContentTree& tree, Report& report) {
                                          " but ScriptIndex" + std::to_string(k) + " is missing");
             continue;
         }
-        listed[row.attribute("Name").as_string()] = row.attribute("Index").as_int(-1);
+        listed[row.attribute("Name").as_string()] = row.attribute("Index").as_llong(-1);
     }
-    for (const auto& [scene, index] : names::Scenes()) {
-        const auto found = listed.find(scene);
+    for (const GameScene& scene : GameScenes()) {
+        const std::string name(scene.name);
+        const auto found = listed.find(name);
         if (found == listed.end()) {
-            report.Error(file->path, scene + " has no row: it would run with no keys");
-        } else if (found->second != index) {
-            report.Error(file->path, scene + " has index " + std::to_string(found->second) +
-                                         ", its keys and camera need " + std::to_string(index));
+            report.Error(file->path, name + " has no row: it would run with no keys");
+        } else if (found->second != static_cast<std::int64_t>(scene.scriptIndex)) {
+            report.Error(file->path, name + " has index " + std::to_string(found->second) +
+                                         ", its keys and camera need " +
+                                         std::to_string(scene.scriptIndex));
         }
     }
     const std::string start = root.child("CurrentScene").attribute("Name").as_string();
@@ -46,9 +51,9 @@ void CheckCutscenes(const ContentTree& tree, Report& report) {
     const XmlFile* file = tree.Fixed("Game/CutsceneIntroScript.xml");
     if (file == nullptr) return;
     const pugi::xml_node root = file->Root();
-    const auto& expected = names::Cutscenes();
+    const auto expected = Cutscenes();
     if (root.child("ScriptCount").attribute("Value").as_uint() != expected.size()) {
-        report.Error(file->path, "must list the 7 cutscenes");
+        report.Error(file->path, "must list the " + std::to_string(expected.size()) + " cutscenes");
     }
     for (std::size_t k = 0; k < expected.size(); ++k) {
         const std::string name = root.child("Scripts")
@@ -56,17 +61,17 @@ void CheckCutscenes(const ContentTree& tree, Report& report) {
                                      .attribute("Name")
                                      .as_string();
         if (name != expected[k]) {
-            report.Error(file->path,
-                         "cutscene kind " + std::to_string(k + 1) + " must be " + expected[k]);
+            report.Error(file->path, "cutscene kind " + std::to_string(k + 1) + " must be " +
+                                         std::string(expected[k]));
         }
     }
 }
 
 // Every entry of Scenes/ becomes a scene name, so nothing else may live there.
 void CheckSceneFolder(const ContentTree& tree, Report& report) {
-    std::set<std::string> known;
-    for (const auto& [scene, index] : names::Scenes()) known.insert(scene);
-    std::set<std::string> present;
+    std::set<std::string, std::less<>> known;
+    for (const GameScene& scene : GameScenes()) known.emplace(scene.name);
+    std::set<std::string, std::less<>> present;
     for (const auto& entry : tree.sceneFolder) {
         const std::string name = entry.filename().string();
         if (entry.extension() != ".xml" || !known.contains(entry.stem().string())) {
@@ -74,9 +79,10 @@ void CheckSceneFolder(const ContentTree& tree, Report& report) {
         }
         present.insert(entry.stem().string());
     }
-    for (const auto& [scene, index] : names::Scenes()) {
-        if (!present.contains(scene))
-            report.Warning("Scenes/" + scene + ".xml", "does not exist yet");
+    for (const GameScene& scene : GameScenes()) {
+        if (!present.contains(scene.name)) {
+            report.Warning("Scenes/" + std::string(scene.name) + ".xml", "does not exist yet");
+        }
     }
 }
 

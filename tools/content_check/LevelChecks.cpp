@@ -7,7 +7,8 @@
 #include <sstream>
 
 #include "Checks.h"
-#include "GameNames.h"
+#include "LookedUpNames.h"
+#include "format/GameNames.h"
 
 namespace kelvane::content {
 
@@ -208,7 +209,7 @@ private:
 void CheckLevels(const ContentTree& tree, Report& report) {
     for (const auto& scene : tree.scenes) {
         const std::string name = scene->path.stem().string();
-        if (!names::Levels().contains(name)) continue;
+        if (!IsLevelScene(name)) continue;
         CheckSceneLayout(*scene, report);
         if (const XmlFile* map = tree.Map(name)) MapChecker(*scene, *map, report).Check();
     }

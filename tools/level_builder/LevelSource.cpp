@@ -71,8 +71,8 @@ LegendEntry ParseLegendLine(const SourceText& source, const SourceLine& line) {
 }
 
 void Validate(const SourceText& source, const LevelSource& level, int mapLine) {
-    if (level.scene.empty() || level.tileset.empty()) {
-        source.Fail(1, "a level needs 'scene' and 'tileset'");
+    if (level.scene.empty() || level.tileset.empty() || level.templates.empty()) {
+        source.Fail(1, "a level needs 'scene', 'tileset' and 'templates'");
     }
     for (const auto& [symbol, entry] : level.legend) {
         const bool drawn = entry.kind == CellKind::Floor || entry.kind == CellKind::Wall ||
@@ -125,6 +125,8 @@ LevelSource ParseLevel(const SourceText& source) {
             level.scene = w[1];
         } else if (w[0] == "tileset" && w.size() == 2) {
             level.tileset = source.Path().parent_path() / w[1];
+        } else if (w[0] == "templates" && w.size() == 2) {
+            level.templates = source.Path().parent_path() / w[1];
         } else if (w[0] == "cell" && w.size() == 2) {
             level.cell = ParseFloat(source, line, w[1]);
         } else if (w[0] == "seed" && w.size() == 2) {

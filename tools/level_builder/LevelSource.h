@@ -34,7 +34,10 @@ struct LegendEntry {
 struct LevelSource {
     std::string scene;
     std::filesystem::path tileset;  // sprite source with the tile frames
-    float cell = 32;                // world units per grid cell
+    // Entity templates of the kinds the legend names no file for: Camera,
+    // Floor, Wall, WallBlocker, BreakableWall, Prop and TriggerBox (".xml").
+    std::filesystem::path templates;
+    float cell = 32;  // world units per grid cell
     unsigned seed = 1;
     std::map<char, LegendEntry> legend;
     std::vector<std::string> rows;  // top row first, all the same width
@@ -47,7 +50,7 @@ struct LevelSource {
 };
 
 // Reads a level:
-//   scene NAME, tileset FILE, cell UNITS, seed N
+//   scene NAME, tileset FILE, templates FOLDER, cell UNITS, seed N
 //   legend ... end      lines "C KIND [TILE...] [key=value...]" (C is not '#')
 //   map ... end         rows of legend characters
 LevelSource ParseLevel(const SourceText& source);

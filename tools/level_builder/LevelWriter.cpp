@@ -4,33 +4,27 @@
 #include <functional>
 #include <set>
 
-#include "EntityXml.h"
-#include "XmlText.h"
+#include "ecs/RegisterComponents.h"
+#include "ecs/components/Components.h"
+#include "format/GridCellElement.h"
+#include "serialization/TextSerializer.h"
 
 namespace kelvane::content {
 
 namespace {
 
-constexpr int kWallLayer = 5;
-constexpr int kFloorLayer = 9;
-
 class Builder {
 public:
     Builder(const LevelSource& level, const SpriteSheet& tiles, LevelFiles& files)
-        : level_(level), tiles_(tiles), files_(files) {}
+        : level_(level), tiles_(tiles), files_(files), ecs_(files.ecs) {}
 
     void Build() {
-        sceneRoot_ = files_.scene.append_child(level_.scene.c_str());
-        mapRoot_ = files_.map.append_child(level_.scene.c_str());
-        WriteHeaders();
-        pugi::xml_node camera = NextSceneEntity();
-        AddEntityType(camera, "Camera", "Camera");
-        AddTransform(camera, {0, 0}, {64, 64});
+        files_.name = level_.scene;
+        files_.geometry = {level_.Width(), level_.Height(), CellSize(), Min(), -Min()};
+        files_.scene.push_back(Place(Kind("Camera"), {0, 0}));
         WritePlayer();
         ForEachCell([&](int column, int row) { WriteSceneCell(column, row); });
         ForEachCell([&](int column, int row) { WriteMapCell(column, row); });
-        sceneRoot_.child("Entities").attribute("TotalCount").set_value(sceneCount_);
-        mapRoot_.child("Entities").attribute("TotalCount").set_value(mapCount_);
     }
 
 private:
@@ -48,33 +42,46 @@ private:
     }
     glm::vec2 CellSize() const { return {level_.cell, level_.cell}; }
 
-    void WriteHeaders() {
-        sceneRoot_.append_child("Entities").append_attribute("TotalCount").set_value(0);
-        mapRoot_.append_child("Entities").append_attribute("TotalCount").set_value(0);
-        pugi::xml_node size =
-            AddValue(mapRoot_, "MapSize", "Width", std::to_string(level_.Width()));
-        size.append_attribute("Height").set_value(level_.Height());
-        AddValue(mapRoot_, "TileXY", "TileX", Number(level_.cell))
-            .append_attribute("TileY")
-            .set_value(Number(level_.cell).c_str());
-        AddValue(mapRoot_, "GridMin", "GridMinX", Number(Min().x))
-            .append_attribute("GridMinY")
-            .set_value(Number(Min().y).c_str());
-        AddValue(mapRoot_, "GridMax", "GridMaxX", Number(-Min().x))
-            .append_attribute("GridMaxY")
-            .set_value(Number(-Min().y).c_str());
+    // The template of a kind of entity the legend does not name a file for.
+    EntityTemplate& Kind(const std::string& kind) {
+        return Template(level_.templates / (kind + ".xml"));
     }
 
-    pugi::xml_node NextSceneEntity() {
-        return sceneRoot_.append_child(("Entity" + std::to_string(sceneCount_++)).c_str());
+    EntityTemplate& Template(const std::filesystem::path& file) {
+        auto& slot = files_.templates[file];
+        if (!slot) slot = std::make_unique<EntityTemplate>(file);
+        return *slot;
+    }
+
+    Entity Place(EntityTemplate& from, glm::vec2 position) {
+        const Entity entity = from.Place(ecs_, position);
+        files_.placedFrom[entity] = &from;
+        return entity;
+    }
+
+    template <typename Component>
+    Component& Get(Entity entity) {
+        return ecs_.GetComponent<Component>(entity);
+    }
+
+    void Name(Entity entity, const std::string& name) {
+        if (!name.empty()) Get<EntityComponent>(entity).Name = name;
+    }
+
+    // A quad of `size`, with a collider box of `box` where the template has one.
+    void Size(Entity entity, glm::vec2 size, glm::vec2 box) {
+        Get<TransformComponent>(entity).Scale = size;
+        if (ecs_.HasComponent<ColliderComponent>(entity)) {
+            Get<ColliderComponent>(entity).Box.BBScale = box;
+        }
     }
 
     void WritePlayer() {
         ForEachCell([&](int column, int row) {
             const LegendEntry& entry = level_.At(column, row);
             if (entry.kind != CellKind::Player) return;
-            AddTemplate(NextSceneEntity(), entry.entityTemplate,
-                        Centre(column, row) + entry.offset);
+            files_.scene.push_back(
+                Place(Template(entry.entityTemplate), Centre(column, row) + entry.offset));
         });
     }
 
@@ -102,16 +109,17 @@ private:
         return entry.tiles;
     }
 
-    void AddTile(pugi::xml_node entity, const LegendEntry& entry, int column, int row, int layer) {
+    // Draws the cell's tile; the legend's layer, if any, replaces the template's.
+    void Tile(Entity entity, const LegendEntry& entry, int column, int row) {
         const std::string& name = PickTile(TilesFor(entry, column, row), column, row);
         const Frame* frame = tiles_.FindFrame(name);
         if (frame == nullptr) throw SourceError("the tile set has no frame '" + name + "'");
-        AddSprite(entity, entry.layer != 0 ? entry.layer : layer, tiles_.FrameUv(*frame),
-                  tiles_.Key());
-    }
-
-    std::string NameOr(const LegendEntry& entry, const std::string& fallback) const {
-        return entry.name.empty() ? fallback : entry.name;
+        const UvRect uv = tiles_.FrameUv(*frame);
+        RenderComponent& render = Get<RenderComponent>(entity);
+        render.Point1 = uv.point1;
+        render.Point2 = uv.point2;
+        if (entry.layer != 0) render.Layer = entry.layer;
+        Get<TextureComponent>(entity).TexturePath = tiles_.Key();
     }
 
     void WriteSceneCell(int column, int row) {
@@ -119,37 +127,31 @@ private:
         const glm::vec2 centre = Centre(column, row);
         switch (entry.kind) {
             case CellKind::Trigger:
-                if (visitedTriggers_.contains({column, row})) return;
-                WriteTrigger(entry, column, row);
+                if (!visitedTriggers_.contains({column, row})) WriteTrigger(entry, column, row);
                 return;
             case CellKind::Prop: {
-                pugi::xml_node prop = NextSceneEntity();
                 const glm::vec2 size = entry.size.x > 0 ? entry.size : CellSize();
                 // Props taller than a cell stand on their cell's bottom edge.
                 const glm::vec2 at{centre.x, centre.y - level_.cell / 2 + size.y / 2};
-                AddEntityType(prop, NameOr(entry, "Prop"), "Object");
-                AddTransform(prop, at, size);
-                if (entry.box.x > 0) AddCollider(prop, entry.box, false);
-                AddTile(prop, entry, column, row, kWallLayer);
+                const Entity prop = Place(Kind("Prop"), at);
+                Name(prop, entry.name);
+                Size(prop, size, entry.box);
+                if (entry.box.x <= 0) ecs_.RemoveComponent<ColliderComponent>(prop);
+                Tile(prop, entry, column, row);
+                files_.scene.push_back(prop);
                 return;
             }
             case CellKind::Enemy:
-                AddTemplate(NextSceneEntity(), entry.entityTemplate, centre + entry.offset);
+                files_.scene.push_back(
+                    Place(Template(entry.entityTemplate), centre + entry.offset));
                 return;
             case CellKind::Breakable: {
-                pugi::xml_node wall = NextSceneEntity();
-                AddEntityType(wall, NameOr(entry, "BreakableWall"), "BreakableWall");
-                AddTransform(wall, centre, CellSize());
-                AddCollider(wall, CellSize(), false);
-                AddTile(wall, entry, column, row, kWallLayer);
-                // A state without an animation file: the wall stays still
-                // until it breaks.
-                pugi::xml_node animation = wall.append_child("Animation");
-                AddValue(animation, "AnimationState", "CurrentState", "Standing");
-                AddValue(animation, "Timer", "Value", "0");
-                pugi::xml_node audio = wall.append_child("Audio");
-                AddValue(audio, "AudioPath", "Path", entry.audio);
-                AddValue(audio, "AudioPath2", "Path", "");
+                const Entity wall = Place(Kind("BreakableWall"), centre);
+                Name(wall, entry.name);
+                Size(wall, CellSize(), CellSize());
+                Tile(wall, entry, column, row);
+                Get<AudioComponent>(wall).AudioPath = entry.audio;
+                files_.scene.push_back(wall);
                 return;
             }
             default:
@@ -178,51 +180,73 @@ private:
         }
         const glm::vec2 a = Centre(minC, minR), b = Centre(maxC, maxR);
         const glm::vec2 size{(maxC - minC + 1) * level_.cell, (maxR - minR + 1) * level_.cell};
-        pugi::xml_node trigger = NextSceneEntity();
-        AddEntityType(trigger, NameOr(entry, entry.script), "TriggerBox");
-        AddTransform(trigger, (a + b) / 2.0f, size);
-        AddCollider(trigger, size, true);
-        AddScript(trigger, entry.script);
+        const Entity trigger = Place(Kind("TriggerBox"), (a + b) / 2.0f);
+        Get<EntityComponent>(trigger).Name = entry.name.empty() ? entry.script : entry.name;
+        Size(trigger, size, size);
+        Get<ScriptComponent>(trigger).ScriptName = entry.script;
+        files_.scene.push_back(trigger);
     }
 
     void WriteMapCell(int column, int row) {
         const LegendEntry& entry = level_.At(column, row);
-        pugi::xml_node cell =
-            mapRoot_.append_child(("Entity" + std::to_string(mapCount_++)).c_str());
-        AddValue(cell, "EntityIndexOnGrid", "Index", std::to_string(column + row * level_.Width()));
         const glm::vec2 centre = Centre(column, row);
+        Entity cell = kNoEntity;
         if (entry.kind == CellKind::Breakable) {
-            AddEntityType(cell, "Blocker", "Wall");
-            AddTransform(cell, centre, CellSize());
-            return;
+            cell = Place(Kind("WallBlocker"), centre);
+            Size(cell, CellSize(), CellSize());
+        } else if (entry.kind == CellKind::Wall) {
+            cell = Place(Kind("Wall"), centre);
+            Name(cell, entry.name);
+            Size(cell, CellSize(), CellSize());
+            Tile(cell, entry, column, row);
+        } else {
+            const LegendEntry& ground = level_.legend.at(level_.GroundSymbol(column, row));
+            cell = Place(Kind("Floor"), centre);
+            Name(cell, ground.name);
+            Size(cell, CellSize(), CellSize());
+            Tile(cell, ground, column, row);
         }
-        if (entry.kind == CellKind::Wall) {
-            AddEntityType(cell, NameOr(entry, "Wall"), "Wall");
-            AddTransform(cell, centre, CellSize());
-            AddCollider(cell, CellSize(), false);
-            AddTile(cell, entry, column, row, kWallLayer);
-            return;
-        }
-        const LegendEntry& ground = level_.legend.at(level_.GroundSymbol(column, row));
-        AddEntityType(cell, NameOr(ground, "Floor"), "Floor");
-        AddTransform(cell, centre, CellSize());
-        AddTile(cell, ground, column, row, kFloorLayer);
+        files_.cells[cell] = column + row * level_.Width();
+        files_.map.push_back(cell);
     }
 
     const LevelSource& level_;
     const SpriteSheet& tiles_;
     LevelFiles& files_;
-    pugi::xml_node sceneRoot_;
-    pugi::xml_node mapRoot_;
-    unsigned sceneCount_ = 0;
-    unsigned mapCount_ = 0;
+    EcsCore& ecs_;
     std::set<std::pair<int, int>> visitedTriggers_;
 };
 
+void Save(TextSerializer& writer, const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    if (!writer.Save(file.string())) throw SourceError("cannot write " + file.string());
+}
+
 }  // namespace
+
+LevelFiles::LevelFiles() {
+    RegisterAllComponents(ecs);
+}
 
 void BuildLevel(const LevelSource& level, const SpriteSheet& tiles, LevelFiles& files) {
     Builder(level, tiles, files).Build();
+}
+
+void SaveLevel(LevelFiles& files, const std::filesystem::path& root) {
+    EntityFileExtras extras;
+    extras.layout = [&](Entity entity) { return &files.placedFrom.at(entity)->Layout(); };
+    TextSerializer writer;
+    WriteEntities(writer, files.ecs, files.name, files.scene, extras);
+    Save(writer, root / "Scenes" / (files.name + ".xml"));
+
+    extras.rootValues = [&](ISerializer& w) { WriteMapGeometry(w, files.geometry); };
+    extras.entityPrefix = [&](ISerializer& w, Entity entity) {
+        WriteGridCell(w, files.cells.at(entity));
+    };
+    writer.Clear();
+    WriteEntities(writer, files.ecs, files.name, files.map, extras);
+    Save(writer, root / "MapData" / (files.name + ".xml"));
 }
 
 }  // namespace kelvane::content

@@ -5,9 +5,10 @@
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <map>
-#include <sstream>
 #include <string>
 #include <tuple>
+
+#include "ecs/components/Components.h"
 
 namespace kelvane::content {
 
@@ -24,47 +25,30 @@ struct Sprite {
     bool trigger = false;
 };
 
-glm::vec2 ReadPair(pugi::xml_node node, const char* a, const char* b, glm::vec2 fallback) {
-    if (!node) return fallback;
-    return {node.attribute(a).as_float(), node.attribute(b).as_float()};
-}
-
-glm::vec2 ReadVec2(pugi::xml_attribute attribute) {
-    glm::vec2 value{0, 0};
-    std::istringstream(attribute.as_string()) >> value.x >> value.y;
-    return value;
-}
-
-std::vector<Sprite> Collect(const std::vector<const pugi::xml_document*>& documents) {
+std::vector<Sprite> Collect(EcsCore& ecs, const std::vector<Entity>& entities) {
     std::vector<Sprite> sprites;
-    for (const pugi::xml_document* document : documents) {
-        for (pugi::xml_node entity : document->document_element().children()) {
-            if (std::string_view(entity.name()).substr(0, 6) != "Entity" ||
-                std::string_view(entity.name()) == "Entities") {
-                continue;
-            }
-            Sprite sprite;
-            sprite.order = static_cast<int>(sprites.size());
-            pugi::xml_node transform = entity.child("Transform");
-            sprite.position = ReadPair(transform.child("Position"), "X", "Y", {0, 0});
-            sprite.scale = ReadPair(transform.child("Scale"), "X", "Y", {64, 64});
-            sprite.trigger =
-                std::string_view(
-                    entity.child("EntityType").child("Type").attribute("Value").as_string()) ==
-                "TriggerBox";
-            pugi::xml_node animation = entity.child("Render").child("Animation");
-            if (!animation && !sprite.trigger) continue;
-            if (animation) {
-                sprite.uv1 = ReadVec2(animation.attribute("Point1"));
-                sprite.uv2 = ReadVec2(animation.attribute("Point2"));
-                sprite.layer = entity.child("Render").child("Layer").attribute("Value").as_int(1);
-                sprite.key = entity.child("Texture")
-                                 .child("TexturePath")
-                                 .attribute("Name")
-                                 .as_string("WHITE");
-            }
-            sprites.push_back(sprite);
+    for (Entity entity : entities) {
+        Sprite sprite;
+        sprite.order = static_cast<int>(sprites.size());
+        if (ecs.HasComponent<TransformComponent>(entity)) {
+            const auto& transform = ecs.GetComponent<TransformComponent>(entity);
+            sprite.position = transform.Position;
+            sprite.scale = transform.Scale;
         }
+        sprite.trigger = ecs.HasComponent<EntityComponent>(entity) &&
+                         ecs.GetComponent<EntityComponent>(entity).Type == EntityType::TriggerBox;
+        const bool drawn = ecs.HasComponent<RenderComponent>(entity);
+        if (!drawn && !sprite.trigger) continue;
+        if (drawn) {
+            const auto& render = ecs.GetComponent<RenderComponent>(entity);
+            sprite.uv1 = render.Point1;
+            sprite.uv2 = render.Point2;
+            sprite.layer = render.Layer;
+            sprite.key = ecs.HasComponent<TextureComponent>(entity)
+                             ? ecs.GetComponent<TextureComponent>(entity).TexturePath
+                             : TextureComponent{}.TexturePath;
+        }
+        sprites.push_back(sprite);
     }
     return sprites;
 }
@@ -124,10 +108,10 @@ private:
 
 }  // namespace
 
-Image RenderPreview(const std::vector<const pugi::xml_document*>& documents,
+Image RenderPreview(EcsCore& ecs, const std::vector<Entity>& entities,
                     const std::filesystem::path& root, float pixelsPerUnit,
                     std::optional<std::pair<glm::vec2, glm::vec2>> window) {
-    std::vector<Sprite> sprites = Collect(documents);
+    std::vector<Sprite> sprites = Collect(ecs, entities);
     glm::vec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
     for (const Sprite& sprite : sprites) {
         min = glm::min(min, sprite.position - sprite.scale / 2.0f);

@@ -7,7 +7,7 @@
 #include "OutputFile.h"
 #include "Preview.h"
 #include "ToolMain.h"
-#include "XmlText.h"
+#include "ecs/components/TransformComponent.h"
 
 namespace {
 
@@ -22,6 +22,9 @@ current folder). --preview also draws the whole level from its tile sprites
 Level source ('#' starts a comment):
   scene NAME            the scene name (root element of both files)
   tileset FILE          sprite source holding the tile frames
+  templates FOLDER      entity templates of the camera and of every cell kind
+                        without its own: Camera, Floor, Wall, WallBlocker,
+                        BreakableWall, Prop, TriggerBox (.xml)
   cell UNITS            world units per grid cell (default 32)
   seed N                picks among tile variants
   legend ... end        one line per map character:
@@ -38,13 +41,13 @@ Level source ('#' starts a comment):
 
 // What a 1280 x 720 window shows at the start: 640 x 360 world units around
 // the player, two pixels per unit.
-kelvane::content::Image RenderPlayerView(const kelvane::content::LevelFiles& files,
+kelvane::content::Image RenderPlayerView(kelvane::content::LevelFiles& files,
+                                         const std::vector<kelvane::Entity>& all,
                                          const std::filesystem::path& root) {
-    const pugi::xml_node at =
-        files.scene.document_element().child("Entity1").child("Transform").child("Position");
-    const glm::vec2 centre{at.attribute("X").as_float(), at.attribute("Y").as_float()};
+    const glm::vec2 centre =
+        files.ecs.GetComponent<kelvane::TransformComponent>(files.scene.at(1)).Position;
     const glm::vec2 half{320, 180};
-    return kelvane::content::RenderPreview({&files.scene, &files.map}, root, 2.0f,
+    return kelvane::content::RenderPreview(files.ecs, all, root, 2.0f,
                                            std::pair{centre - half, centre + half});
 }
 
@@ -67,21 +70,21 @@ int main(int argc, char** argv) {
             rest.push_back(argv[i]);
         }
     }
-    return RunTool(
-        static_cast<int>(rest.size()), rest.data(), kUsage,
-        [&](const auto& source, const auto& root) {
-            const LevelSource level = ParseLevel(SourceText::Load(source));
-            const SpriteSheet tiles = LoadSpriteSheet(level.tileset);
-            LevelFiles files;
-            BuildLevel(level, tiles, files);
-            WriteOutput(root, "Scenes/" + level.scene + ".xml", XmlText(files.scene));
-            WriteOutput(root, "MapData/" + level.scene + ".xml", XmlText(files.map));
-            if (!preview.empty()) {
-                const Image image = RenderPreview({&files.scene, &files.map}, root, scale);
-                WriteOutput(".", preview, EncodePng(image));
-            }
-            if (!view.empty()) {
-                WriteOutput(".", view, EncodePng(RenderPlayerView(files, root)));
-            }
-        });
+    return RunTool(static_cast<int>(rest.size()), rest.data(), kUsage,
+                   [&](const auto& source, const auto& root) {
+                       const LevelSource level = ParseLevel(SourceText::Load(source));
+                       const SpriteSheet tiles = LoadSpriteSheet(level.tileset);
+                       LevelFiles files;
+                       BuildLevel(level, tiles, files);
+                       SaveLevel(files, root);
+                       std::vector<kelvane::Entity> all = files.scene;
+                       all.insert(all.end(), files.map.begin(), files.map.end());
+                       if (!preview.empty()) {
+                           const Image image = RenderPreview(files.ecs, all, root, scale);
+                           WriteOutput(".", preview, EncodePng(image));
+                       }
+                       if (!view.empty()) {
+                           WriteOutput(".", view, EncodePng(RenderPlayerView(files, all, root)));
+                       }
+                   });
 }

@@ -93,6 +93,10 @@ TEST_F(ContentCheck, SceneFaults) {
              Player(s).child("EntityType").child("Type").attribute("Value").set_value("Hero");
          },
          "unknown entity type 'Hero'"},
+        {[](pugi::xml_node s) {
+             Player(s).child("PlayerCombat").child("Weapon").attribute("Type").set_value("Spear");
+         },
+         "PlayerCombat/Weapon: unknown weapon 'Spear'"},
         {[](pugi::xml_node s) { Player(s).child("Render").append_child("Color"); },
          "Entity1/Render: unknown element Color"},
         {[](pugi::xml_node s) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include "LevelWriter.h"
 #include "ScratchFolder.h"
-#include "XmlText.h"
+#include "ecs/components/Components.h"
 
 namespace kelvane::content {
 namespace {
@@ -35,10 +37,14 @@ constexpr const char* kPlayer =
     R"(<Player><EntityType><Type Value="Player"/></EntityType>
 <Transform><Position X="0" Y="0"/><Scale X="96" Y="96"/><Rotation Value="0"/></Transform></Player>)";
 
+// The level header: the kinds' templates are the game's own.
+std::string Head(const std::string& scene) {
+    return "scene " + scene +
+           "\ntileset tiles.txt\ntemplates " KELVANE_SOURCE_DIR "/content/entities\n";
+}
+
 // A 4 x 3 map of 32-unit cells: GridMin (-64, -48), GridMax (64, 48).
-constexpr const char* kLevel = R"(scene TESTLEVEL
-tileset tiles.txt
-cell 32
+const std::string kLevel = Head("TESTLEVEL") + R"(cell 32
 legend
 . floor Grass
 T wall Tree edge-s=Trunk
@@ -62,10 +68,11 @@ protected:
         BuildLevel(ParseLevel(SourceText::Load(file)), tiles_, files_);
     }
 
-    pugi::xml_node Scene(const char* entity) {
-        return files_.scene.child("TESTLEVEL").child(entity);
+    template <typename Component>
+    Component& Get(Entity entity) {
+        return files_.ecs.GetComponent<Component>(entity);
     }
-    pugi::xml_node Map(const char* entity) { return files_.map.child("TESTLEVEL").child(entity); }
+    int TypeOf(Entity entity) { return Get<EntityComponent>(entity).Type; }
 
     ScratchFolder folder_;
     SpriteSheet tiles_;
@@ -74,80 +81,83 @@ protected:
 
 TEST_F(LevelBuilder, SceneStartsWithCameraAndPlayerAndMergesTriggerCells) {
     Build(kLevel);
-    EXPECT_STREQ(Scene("Entities").attribute("TotalCount").as_string(), "3");
-    EXPECT_STREQ(Scene("Entity0").child("EntityType").child("Type").attribute("Value").as_string(),
-                 "Camera");
-    const pugi::xml_node at = Scene("Entity1").child("Transform").child("Position");
-    EXPECT_FLOAT_EQ(at.attribute("X").as_float(), -48);     // column 0 centre
-    EXPECT_FLOAT_EQ(at.attribute("Y").as_float(), 0 + 10);  // row 1 centre plus the offset
-    const pugi::xml_node trigger = Scene("Entity2");
-    EXPECT_STREQ(trigger.child("EntityType").child("Type").attribute("Value").as_string(),
-                 "TriggerBox");
-    EXPECT_STREQ(trigger.child("Collider2D").child("IsTrigger").attribute("bool").as_string(),
-                 "true");
-    EXPECT_STREQ(trigger.child("Collider2D").child("BBScale").attribute("X").as_string(), "64");
-    EXPECT_STREQ(trigger.child("Transform").child("Position").attribute("X").as_string(), "32");
-    EXPECT_STREQ(trigger.child("Transform").child("Position").attribute("Y").as_string(), "-16");
-    EXPECT_STREQ(trigger.child("Script").child("State").attribute("Bool").as_string(), "true");
+    ASSERT_EQ(files_.scene.size(), 3u);
+    EXPECT_EQ(TypeOf(files_.scene[0]), EntityType::Camera);
+    const glm::vec2 at = Get<TransformComponent>(files_.scene[1]).Position;
+    EXPECT_FLOAT_EQ(at.x, -48);     // column 0 centre
+    EXPECT_FLOAT_EQ(at.y, 0 + 10);  // row 1 centre plus the offset
+    const Entity trigger = files_.scene[2];
+    EXPECT_EQ(TypeOf(trigger), EntityType::TriggerBox);
+    EXPECT_TRUE(Get<ColliderComponent>(trigger).IsTrigger);
+    EXPECT_EQ(Get<ColliderComponent>(trigger).Box.BBScale, glm::vec2(64, 64));
+    EXPECT_EQ(Get<TransformComponent>(trigger).Position, glm::vec2(32, -16));
+    EXPECT_EQ(Get<ScriptComponent>(trigger).ScriptName, "ForestInstructionTriggerBox");
+    EXPECT_TRUE(Get<ScriptComponent>(trigger).State);
 }
 
 TEST_F(LevelBuilder, MapCoversEveryCellInIndexOrder) {
     Build(kLevel);
-    const pugi::xml_node root = files_.map.child("TESTLEVEL");
-    EXPECT_STREQ(root.child("Entities").attribute("TotalCount").as_string(), "12");
-    EXPECT_STREQ(root.child("GridMin").attribute("GridMinX").as_string(), "-64");
-    EXPECT_STREQ(root.child("GridMax").attribute("GridMaxY").as_string(), "48");
+    EXPECT_EQ(files_.geometry.gridMin, glm::vec2(-64, -48));
+    EXPECT_EQ(files_.geometry.gridMax, glm::vec2(64, 48));
+    ASSERT_EQ(files_.map.size(), 12u);
     for (int i = 0; i < 12; ++i) {
-        const pugi::xml_node cell = root.child(("Entity" + std::to_string(i)).c_str());
-        EXPECT_EQ(cell.child("EntityIndexOnGrid").attribute("Index").as_int(), i);
+        const Entity cell = files_.map[i];
+        EXPECT_EQ(files_.cells.at(cell), i);
         const bool wall = i < 4;
-        EXPECT_STREQ(cell.child("EntityType").child("Type").attribute("Value").as_string(),
-                     wall ? "Wall" : "Floor");
-        EXPECT_EQ(static_cast<bool>(cell.child("Collider2D").child("Pivot")), wall) << i;
+        EXPECT_EQ(TypeOf(cell), wall ? EntityType::Wall : EntityType::Floor) << i;
+        EXPECT_EQ(files_.ecs.HasComponent<ColliderComponent>(cell), wall) << i;
     }
     // The player's and the trigger's cells still get their floor.
-    EXPECT_STREQ(Map("Entity4").child("Texture").child("TexturePath").attribute("Name").as_string(),
-                 "Assets\\Tiles\\T.png");
+    EXPECT_EQ(Get<TextureComponent>(files_.map[4]).TexturePath, "Assets\\Tiles\\T.png");
 }
 
 TEST_F(LevelBuilder, EdgeTilesShowWhereTheNeighbourDiffers) {
-    Build(
-        "scene TESTLEVEL\ntileset tiles.txt\nlegend\n. floor Grass\nT wall Tree edge-s=Trunk\n"
-        "P player template=player.xml under=.\nend\nmap\nTT\nT.\n.P\nend\n");
-    const auto uv = [&](const char* entity) {
-        return std::string(
-            Map(entity).child("Render").child("Animation").attribute("Point1").as_string());
-    };
-    const std::string tree = Vec2Text(tiles_.FrameUv(*tiles_.FindFrame("Tree")).point1);
-    const std::string trunk = Vec2Text(tiles_.FrameUv(*tiles_.FindFrame("Trunk")).point1);
-    EXPECT_EQ(uv("Entity0"), tree);   // a tree below
-    EXPECT_EQ(uv("Entity1"), trunk);  // grass below
-    EXPECT_EQ(uv("Entity2"), trunk);
+    Build(Head("TESTLEVEL") +
+          "legend\n. floor Grass\nT wall Tree edge-s=Trunk\n"
+          "P player template=player.xml under=.\nend\nmap\nTT\nT.\n.P\nend\n");
+    const auto uv = [&](int cell) { return Get<RenderComponent>(files_.map[cell]).Point1; };
+    const glm::vec2 tree = tiles_.FrameUv(*tiles_.FindFrame("Tree")).point1;
+    const glm::vec2 trunk = tiles_.FrameUv(*tiles_.FindFrame("Trunk")).point1;
+    EXPECT_EQ(uv(0), tree);   // a tree below
+    EXPECT_EQ(uv(1), trunk);  // grass below
+    EXPECT_EQ(uv(2), trunk);
+}
+
+// What a template leaves to the loader's defaults stays out of the files.
+TEST_F(LevelBuilder, SavedFilesHoldTheTemplatesValueElements) {
+    Build(kLevel);
+    SaveLevel(files_, folder_.Path());
+    pugi::xml_document scene, map;
+    ASSERT_TRUE(scene.load_file((folder_.Path() / "Scenes/TESTLEVEL.xml").c_str()));
+    ASSERT_TRUE(map.load_file((folder_.Path() / "MapData/TESTLEVEL.xml").c_str()));
+    const pugi::xml_node player = scene.child("TESTLEVEL").child("Entity1");
+    EXPECT_FALSE(player.child("EntityType").child("EntityID"));
+    EXPECT_STREQ(player.child("EntityType").child("Type").attribute("Value").as_string(), "Player");
+    EXPECT_TRUE(scene.child("TESTLEVEL").child("Entity0").child("EntityType").child("EntityState"));
+    const pugi::xml_node floor = map.child("TESTLEVEL").child("Entity5");
+    EXPECT_STREQ(floor.first_child().name(), "EntityIndexOnGrid");
+    EXPECT_EQ(floor.first_child().attribute("Index").as_int(), 5);
+    EXPECT_FALSE(floor.child("Render").child("Shader"));
+    EXPECT_TRUE(floor.child("Render").child("Layer"));
+    EXPECT_STREQ(map.child("TESTLEVEL").child("MapSize").attribute("Width").as_string(), "4");
 }
 
 TEST_F(LevelBuilder, RejectsMapsTheGameCouldNotLoad) {
+    const std::string player = "P player template=player.xml under=.\n";
     const std::pair<std::string, std::string> cases[] = {
-        {"scene S\ntileset tiles.txt\nlegend\n. floor Grass\nend\nmap\n..\nend\n",
+        {Head("S") + "legend\n. floor Grass\nend\nmap\n..\nend\n", "exactly one player"},
+        {Head("S") + "legend\n. floor Grass\n" + player + "end\nmap\nPP\nend\n",
          "exactly one player"},
-        {"scene S\ntileset tiles.txt\nlegend\n. floor Grass\nP player template=player.xml "
-         "under=.\nend\n"
-         "map\nPP\nend\n",
-         "exactly one player"},
-        {"scene S\ntileset tiles.txt\nlegend\n. floor Grass\nP player template=player.xml "
-         "under=.\nend\n"
-         "map\nP.\n.\nend\n",
-         "same width"},
-        {"scene S\ntileset tiles.txt\nlegend\n. floor Grass\nP player template=player.xml "
-         "under=.\nend\n"
-         "map\nP?\nend\n",
+        {Head("S") + "legend\n. floor Grass\n" + player + "end\nmap\nP.\n.\nend\n", "same width"},
+        {Head("S") + "legend\n. floor Grass\n" + player + "end\nmap\nP?\nend\n",
          "'?' is not in the legend"},
-        {"scene S\ntileset tiles.txt\nlegend\n. floor Grass\nP player template=player.xml under=T\n"
-         "T wall Tree\nend\nmap\nP.\nend\n",
+        {Head("S") +
+             "legend\n. floor Grass\nP player template=player.xml under=T\nT wall Tree\nend\n"
+             "map\nP.\nend\n",
          "needs under= a floor"},
-        {"scene S\ntileset tiles.txt\nlegend\n. floor Lava\nP player template=player.xml "
-         "under=.\nend\n"
-         "map\nP.\nend\n",
-         "no frame 'Lava'"},
+        {Head("S") + "legend\n. floor Lava\n" + player + "end\nmap\nP.\nend\n", "no frame 'Lava'"},
+        {"scene S\ntileset tiles.txt\nlegend\n. floor Grass\n" + player + "end\nmap\nP.\nend\n",
+         "'templates'"},
     };
     for (const auto& [text, message] : cases) {
         try {

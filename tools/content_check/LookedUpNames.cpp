@@ -1,42 +1,6 @@
-#include "GameNames.h"
+#include "LookedUpNames.h"
 
 namespace kelvane::content::names {
-
-const std::vector<std::pair<std::string, int>>& Scenes() {
-    static const std::vector<std::pair<std::string, int>> kScenes = {{"NorhallLogo", 10},
-                                                                     {"FMODLogo", 10},
-                                                                     {"CorvikLogo", 10},
-                                                                     {"NEWESTMAINMENU", 1},
-                                                                     {"Credits", 2},
-                                                                     {"NewCutsceneIntro1", 6},
-                                                                     {"NewCutsceneIntro2", 6},
-                                                                     {"NewCutsceneIntro3", 6},
-                                                                     {"NewCutsceneIntro4", 6},
-                                                                     {"NewCutsceneIntro5", 6},
-                                                                     {"Transition", 11},
-                                                                     {"FORESTSTAGE", 7},
-                                                                     {"DUNGEONSTAGE", 8},
-                                                                     {"NEWCRYSTALMAP4", 3},
-                                                                     {"FinalLava02", 3},
-                                                                     {"NewCutsceneEnding1", 9},
-                                                                     {"NewCutsceneEnding2", 9},
-                                                                     {"NEWNEWVICTORY2", 5},
-                                                                     {"NEWDEFEAT2", 4}};
-    return kScenes;
-}
-
-const std::vector<std::string>& Cutscenes() {
-    static const std::vector<std::string> kCutscenes = {
-        "NewCutsceneIntro1", "NewCutsceneIntro2",  "NewCutsceneIntro3", "NewCutsceneIntro4",
-        "NewCutsceneIntro5", "NewCutsceneEnding1", "NewCutsceneEnding2"};
-    return kCutscenes;
-}
-
-const std::set<std::string>& Levels() {
-    static const std::set<std::string> kLevels = {"FORESTSTAGE", "DUNGEONSTAGE", "NEWCRYSTALMAP4",
-                                                  "FinalLava02"};
-    return kLevels;
-}
 
 const std::map<std::string, std::string>& ExitScripts() {
     static const std::map<std::string, std::string> kExits = {
@@ -169,12 +133,6 @@ const std::set<std::string>& Scripts() {
                                                    "UIHoverText5",
                                                    "DialogueBox2"};
     return kScripts;
-}
-
-const std::set<std::string>& Colours() {
-    static const std::set<std::string> kColours = {"WHITE", "BLACK", "RED",
-                                                   "BLUE",  "GREEN", "GREY"};
-    return kColours;
 }
 
 const std::vector<std::pair<std::string, std::string>>& RequiredAnimations() {
