@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelWriter.h"
-#include "ScratchFolder.h"
+#include "ScratchDir.h"
 #include "XmlText.h"
 
 namespace kelvane::content {
@@ -67,7 +67,7 @@ protected:
     }
     pugi::xml_node Map(const char* entity) { return files_.map.child("TESTLEVEL").child(entity); }
 
-    ScratchFolder folder_;
+    test::ScratchDir folder_;
     SpriteSheet tiles_;
     LevelFiles files_;
 };
