@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimationManifest.h"
-#include "ScratchFolder.h"
+#include "ScratchDir.h"
 #include "serialization/TextDeserializer.h"
 
 namespace kelvane::content {
@@ -24,7 +24,7 @@ end
 )";
 
 TEST(AnimationFile, TheEngineReadsWhatTheManifestDescribes) {
-    ScratchFolder folder;
+    test::ScratchDir folder;
     folder.Write("sprites/hero.txt", kSheet);
     const auto manifest =
         folder.Write("animations/hero.txt",
@@ -70,7 +70,7 @@ TEST(AnimationFile, TheEngineReadsWhatTheManifestDescribes) {
 }
 
 TEST(AnimationFile, RejectsWhatTheGameCouldNotUse) {
-    ScratchFolder folder;
+    test::ScratchDir folder;
     folder.Write("hero.txt", kSheet);
     const std::pair<std::string, std::string> cases[] = {
         {"sprites hero.txt\nentity Hero\n", "'Hero' is not an entity type"},

@@ -6,7 +6,7 @@
 #include "Checks.h"
 #include "Image.h"
 #include "Regeneration.h"
-#include "ScratchFolder.h"
+#include "ScratchDir.h"
 #include "Synth.h"
 
 namespace kelvane::content {
@@ -20,7 +20,7 @@ protected:
 
     // A new copy of the committed content.
     void Fresh() {
-        folder_ = std::make_unique<ScratchFolder>();
+        folder_ = std::make_unique<test::ScratchDir>();
         const std::filesystem::path source = KELVANE_SOURCE_DIR;
         for (const char* folder : {"Config", "Game", "Scenes", "MapData", "Assets"}) {
             std::filesystem::copy(source / folder, folder_->Path() / folder,
@@ -58,7 +58,7 @@ protected:
         EXPECT_NE(errors[0].find(message), std::string::npos) << ::testing::PrintToString(errors);
     }
 
-    std::unique_ptr<ScratchFolder> folder_;
+    std::unique_ptr<test::ScratchDir> folder_;
 };
 
 pugi::xml_node Player(pugi::xml_node scene) {
@@ -212,7 +212,7 @@ TEST_F(ContentCheck, ForbiddenAnimationNameIsCaught) {
 }
 
 TEST(Regeneration, ReportsChangedAndStaleFiles) {
-    ScratchFolder generated, committed;
+    test::ScratchDir generated, committed;
     generated.Write("Assets/A/same.xml", "same");
     generated.Write("Assets/A/changed.xml", "new");
     committed.Write("Assets/A/same.xml", "same");

@@ -3,7 +3,7 @@
 #include <pugixml.hpp>
 
 #include "LevelWriter.h"
-#include "ScratchFolder.h"
+#include "ScratchDir.h"
 #include "ecs/components/Components.h"
 
 namespace kelvane::content {
@@ -74,7 +74,7 @@ protected:
     }
     int TypeOf(Entity entity) { return Get<EntityComponent>(entity).Type; }
 
-    ScratchFolder folder_;
+    test::ScratchDir folder_;
     SpriteSheet tiles_;
     LevelFiles files_;
 };

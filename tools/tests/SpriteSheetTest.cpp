@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ScratchFolder.h"
+#include "ScratchDir.h"
 #include "SpriteSheet.h"
 
 namespace kelvane::content {
@@ -77,7 +77,7 @@ TEST(SpriteSheet, UvCoversTheArtInsetHalfATexel) {
 
 TEST(SpriteSheet, PngRoundTripKeepsEveryTexel) {
     const Image image = RenderSheet(Parse(kSource));
-    ScratchFolder folder;
+    test::ScratchDir folder;
     const auto file = folder.Write("sheet.png", EncodePng(image));
     const std::optional<Image> read = DecodePng(file);
     ASSERT_TRUE(read);
