@@ -2,7 +2,6 @@
 // scene, an empty scene and 10,000 sprites using 40 textures, in the same run. Run it
 // from the repository root (it reads Config/ and src/Shaders/ there) under a
 // display, e.g. xvfb-run -a build/bench/kelvane_render_fps.
-#include <GL/glew.h>
 #include <stb_image_write.h>
 
 #include <cstdio>
@@ -128,9 +127,9 @@ int main(int argc, char** argv) {
                 grouped.framesPerSecond, grouped.drawCallsPerFrame);
 
     if (!screenshot.empty()) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        engine.renderer.ClearWindow();
         engine.world.ecs.GetSystem<RenderSystem>()->Update();
-        WriteScreenshot(screenshot, width, height);
+        WriteScreenshot(screenshot, width, height, engine.renderer.ReadWindowPixels(width, height));
     }
     std::filesystem::remove_all(folder);
     EngineInstance().reset();

@@ -1,8 +1,5 @@
 #include "core/Engine.h"
 
-#include <GL/glew.h>
-#include <GLFW/glfw3.h>
-
 #include <algorithm>
 
 #include "audio/OpenBackend.h"
@@ -80,9 +77,6 @@ void Engine::Init(const LaunchOptions& options) {
 
     sceneManager.ReadGameScript();
     world.ecs.Init();
-    if (!IsHeadless()) {
-        InitGraphicsState();
-    }
     InitRenderer();
     startSceneName = options.scene.value_or(sceneManager.startScene);
     RegisterAllComponents(world.ecs);
@@ -101,8 +95,8 @@ void Engine::Init(const LaunchOptions& options) {
     StartPlayback();
 
     Profile().SetCapacityInFrames(world.editorEnabled ? kEditorProfileFrames : kGameProfileFrames);
-    if (!world.editorEnabled && !IsHeadless()) {
-        platform::HideCursor(window->Handle());
+    if (!world.editorEnabled) {
+        window->HideCursor();
     }
 }
 
@@ -118,23 +112,6 @@ void Engine::OpenWindow(const EngineConfig& config) {
     window->ApplyViewport();
 }
 
-void Engine::InitGraphicsState() {
-    glewExperimental = GL_TRUE;
-    const GLenum status = glewInit();
-    if (status != GLEW_OK) {
-        throw StartupError(std::string("OpenGL functions could not be loaded: ") +
-                           reinterpret_cast<const char*>(glewGetErrorString(status)));
-    }
-    // Loading the functions of a core context can leave a harmless error
-    // behind; clear it so later checks see only their own.
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-}
-
 void Engine::InitRenderer() {
     // A headless run has no context: the renderer keeps its tables and
     // batches but sends nothing to a driver.
@@ -142,6 +119,7 @@ void Engine::InitRenderer() {
     if (IsHeadless()) {
         device = std::make_unique<NullDevice>();
     } else {
+        GlDevice::LoadDriver();
         device = std::make_unique<GlDevice>();
     }
     RendererSettings settings;
@@ -215,10 +193,7 @@ bool Engine::DumpScene(const std::string& path) {
 
 void Engine::Frame(double now) {
     window->PollEvents();
-    if (!IsHeadless()) {
-        glClearColor(0.125f, 0.157f, 0.203f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    renderer.ClearWindow();
     TimeSection("Window", [&] { window->Update(); });
 
     // A minimised window only keeps its sound paused; its time is measured
@@ -276,7 +251,10 @@ void Engine::Frame(double now) {
     });
 
     if (options_.screenshot && IsLastFrame()) {
-        WriteScreenshot(*options_.screenshot, window->CurrentWidth(), window->CurrentHeight());
+        const int width = window->CurrentWidth();
+        const int height = window->CurrentHeight();
+        WriteScreenshot(*options_.screenshot, width, height,
+                        renderer.ReadWindowPixels(width, height));
     }
     window->Present();
     clock.totalTime += clock.deltaTime;

@@ -88,7 +88,6 @@ public:
 
 private:
     void OpenWindow(const struct EngineConfig& config);
-    void InitGraphicsState();
     void InitRenderer();
     void RunFixedSteps();
     void StartPlayback();

@@ -123,6 +123,12 @@ void Window::ApplyViewport() {
     }
 }
 
+void Window::HideCursor() {
+    if (handle_ != nullptr) {
+        platform::HideCursor(handle_);
+    }
+}
+
 void Window::SetSwapInterval(bool vsync) {
     if (handle_ != nullptr) {
         glfwSwapInterval(vsync ? 1 : 0);

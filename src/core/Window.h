@@ -34,6 +34,8 @@ public:
     void SetFullScreen(bool on);
     void ApplyViewport();
     void SetSwapInterval(bool vsync);
+    // The game draws no pointer over its picture.
+    void HideCursor();
 
     bool IsMinimised() const;
     // Headless runs have no real window; tests use this to stand in for the

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <numeric>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "graphics/QuadBatch.h"
@@ -258,6 +260,44 @@ void GlDevice::EndFrameBuffer(int windowWidth, int windowHeight, const glm::vec4
     glClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
+}
+
+void GlDevice::LoadDriver() {
+    glewExperimental = GL_TRUE;
+    const GLenum status = glewInit();
+    if (status != GLEW_OK) {
+        throw std::runtime_error(std::string("OpenGL functions could not be loaded: ") +
+                                 reinterpret_cast<const char*>(glewGetErrorString(status)));
+    }
+    // Loading the functions of a core context can leave a harmless error
+    // behind; clear it so later checks see only their own.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+void GlDevice::ClearWindow(const glm::vec4& colour) {
+    glClearColor(colour.r, colour.g, colour.b, colour.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+std::vector<std::uint8_t> GlDevice::ReadWindowPixels(int width, int height) {
+    constexpr std::size_t kChannels = 4;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * kChannels;
+    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(height));
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // GL rows run from the bottom up.
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(rowBytes * row), rowBytes,
+                    topDown.begin() + static_cast<std::ptrdiff_t>(rowBytes * (height - 1 - row)));
+    }
+    return topDown;
 }
 
 }  // namespace kelvane

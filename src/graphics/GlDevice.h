@@ -11,6 +11,11 @@ namespace kelvane {
 // the renderer destroys everything it made before the context goes.
 class GlDevice final : public GpuDevice {
 public:
+    // Loads the driver's functions for the current context and sets the
+    // drawing state every frame assumes. Throws when the functions cannot be
+    // loaded.
+    static void LoadDriver();
+
     void CreateBuffers() override;
     void DestroyBuffers() override;
     unsigned BuildProgram(const std::string& vertexPath, const std::string& fragmentPath) override;
@@ -31,6 +36,8 @@ public:
     void BeginFrameBuffer(unsigned framebuffer, int width, int height,
                           const glm::vec4& clearColour) override;
     void EndFrameBuffer(int windowWidth, int windowHeight, const glm::vec4& clearColour) override;
+    void ClearWindow(const glm::vec4& colour) override;
+    std::vector<std::uint8_t> ReadWindowPixels(int width, int height) override;
 
 private:
     // Looking a location up by name on every write is a driver round trip;

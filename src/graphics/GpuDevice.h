@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "graphics/QuadVertex.h"
 
@@ -79,6 +80,12 @@ public:
     // turns depth testing off.
     virtual void EndFrameBuffer(int windowWidth, int windowHeight,
                                 const glm::vec4& clearColour) = 0;
+
+    // Starts a frame of the window: clears its colour, depth and stencil.
+    virtual void ClearWindow(const glm::vec4& colour) = 0;
+    // What has been drawn into the window's back buffer this frame, as RGBA
+    // rows from the top; empty when nothing is drawn.
+    virtual std::vector<std::uint8_t> ReadWindowPixels(int width, int height) = 0;
 };
 
 }  // namespace kelvane

@@ -26,6 +26,8 @@ public:
     void DestroyFrameBuffer(const FrameBufferNames&) override {}
     void BeginFrameBuffer(unsigned, int, int, const glm::vec4&) override {}
     void EndFrameBuffer(int, int, const glm::vec4&) override {}
+    void ClearWindow(const glm::vec4&) override {}
+    std::vector<std::uint8_t> ReadWindowPixels(int, int) override { return {}; }
 };
 
 }  // namespace kelvane

@@ -321,4 +321,12 @@ void Renderer::EndEditorTarget(int windowWidth, int windowHeight) {
     device_->EndFrameBuffer(windowWidth, windowHeight, {0.2f, 0.2f, 0.3f, 1.0f});
 }
 
+void Renderer::ClearWindow() {
+    device_->ClearWindow({0.125f, 0.157f, 0.203f, 1.0f});
+}
+
+std::vector<std::uint8_t> Renderer::ReadWindowPixels(int width, int height) {
+    return device_->ReadWindowPixels(width, height);
+}
+
 }  // namespace kelvane

@@ -53,7 +53,6 @@ public:
     // Frees every GL object the renderer made. Must run while the context
     // lives; safe to call more than once.
     void Shutdown();
-    bool IsInitialised() const { return device_ != nullptr; }
     // The GL name of a program, by ProgramIndex.
     unsigned Program(int index) const { return programs_[static_cast<std::size_t>(index)]; }
 
@@ -61,10 +60,7 @@ public:
     void LoadTexture(const std::string& key);
     // Every PNG under the folder, in sorted walk order.
     void PreloadTextures(const std::string& folder = "Assets");
-    int GetTextureIndex(const std::string& key) const { return textures_.IndexOf(key); }
     const TextureRegistry& Textures() const { return textures_; }
-    const UVGrid& DefaultUVGrid() const { return uvGrid_; }
-    const GlyphTable& Glyphs() const { return glyphs_; }
 
     // The cameras' matrices for the draws of this frame.
     void SetFrameView(const FrameView& view) { view_ = view; }
@@ -114,9 +110,8 @@ public:
     // Drops what a scene queued for drawing (particles, lines, lights, batch).
     void ResetSceneState();
 
-    // The editor's off-screen target (the first of two) and the spare one.
+    // The editor's off-screen target.
     std::shared_ptr<FrameBuffer> EditorFrameBuffer() const { return frameBuffers_[0]; }
-    std::shared_ptr<FrameBuffer> SpareFrameBuffer() const { return frameBuffers_[1]; }
     // Deletes the editor target's GL objects; does nothing when they are gone.
     void ReleaseSharedFrameBuffer();
     // Releases the editor target and makes it again at the given size.
@@ -124,6 +119,12 @@ public:
     // Steps in and out of drawing into the editor target.
     void BeginEditorTarget();
     void EndEditorTarget(int windowWidth, int windowHeight);
+
+    // Starts the window's frame on the background colour.
+    void ClearWindow();
+    // The window's picture drawn so far this frame, RGBA rows from the top;
+    // empty when nothing draws (a headless run).
+    std::vector<std::uint8_t> ReadWindowPixels(int width, int height);
 
     // Draw calls that drew quads or lines since the counter was last reset.
     int DrawCallCount() const { return drawCalls_; }

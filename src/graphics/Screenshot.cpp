@@ -1,28 +1,22 @@
 #include "graphics/Screenshot.h"
 
-#include <GL/glew.h>
 #include <stb_image_write.h>
-
-#include <cstdint>
-#include <vector>
 
 #include "base/Log.h"
 
 namespace kelvane {
 
-bool WriteScreenshot(const std::string& path, int width, int height) {
+bool WriteScreenshot(const std::string& path, int width, int height,
+                     std::span<const std::uint8_t> pixels) {
     constexpr int kChannels = 4;
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * kChannels;
-    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-
-    // GL rows run bottom-up; a PNG's run top-down. Writing with a negative
-    // stride from the last row flips the image without a copy.
-    const std::uint8_t* lastRow = pixels.data() + rowBytes * (height - 1);
-    const bool written = stbi_write_png(path.c_str(), width, height, kChannels, lastRow,
-                                        -static_cast<int>(rowBytes)) != 0;
+    if (width <= 0 || height <= 0 ||
+        pixels.size() !=
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels) {
+        Log()->error("No screenshot written to {}: nothing was drawn", path);
+        return false;
+    }
+    const bool written = stbi_write_png(path.c_str(), width, height, kChannels, pixels.data(),
+                                        width * kChannels) != 0;
     if (written) {
         Log()->info("Screenshot written to {}", path);
     } else {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace kelvane {
 
-// Writes what has been drawn into the back buffer this frame as a PNG file.
-// False (after logging why) when the file cannot be written.
-bool WriteScreenshot(const std::string& path, int width, int height);
+// Writes RGBA rows, top row first, as a PNG file. False (after logging why)
+// when there is no picture (nothing is drawn in a headless run) or the file
+// cannot be written.
+bool WriteScreenshot(const std::string& path, int width, int height,
+                     std::span<const std::uint8_t> pixels);
 
 }  // namespace kelvane

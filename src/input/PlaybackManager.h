@@ -24,11 +24,8 @@ public:
 
     void SetPlaybackEnabled(bool on);
     void SetPlaybackMode(int mode);
-    int GetMode() const { return mode_; }
     bool IsEnabled() const { return enabled_; }
     bool IsFinished() const { return finished_; }
-    // The end of a replay is acted on once; whoever stops the game clears it.
-    void ClearFinished() { finished_ = false; }
 
     // While recording: keeps the action under the current time's key, in
     // place of any action already kept there.

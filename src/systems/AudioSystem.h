@@ -53,9 +53,7 @@ public:
     void SetBgmVolume(float volume) { bgmVolume_ = volume; }
     float BgmVolume() const { return bgmVolume_; }
     void SetSfxVolume(float volume) { sfxVolume_ = volume; }
-    float SfxVolume() const { return sfxVolume_; }
     void SetBgmMuted(bool muted);
-    bool IsBgmMuted() const { return bgmMuted_; }
 
 private:
     // Looping and one-shot loads of one path are kept apart and reused.

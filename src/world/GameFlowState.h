@@ -9,27 +9,10 @@ namespace kelvane {
 struct GameFlowState {
     // Pause menu.
     std::map<int, int> PauseButtonStates{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}};
-    int PauseTab = 0;
     // While set, combat, physics, collision and AI stand still; animations and
     // scripts go on.
     bool PauseMenuOpen = false;
-    int PauseSelection = 1;
-    int PausePage = 1;
-    int PreviousPausePage = 1;
-    bool SettingsEditing = false;
-    bool SettingsConfirm = false;
-    bool SettingsCheckboxRedraw = false;
-    bool SettingsWindowShown = false;
-    bool CharacterWindowShown = false;
-    int SettingsRow = 0;
-    bool WindowOpen = false;
     bool PauseAllowed = true;
-    bool FullscreenWidgetDrawn = false;
-    bool MusicWidgetDrawn = false;
-    bool EffectsWidgetDrawn = false;
-    bool QuitConfirmOpen = false;
-    bool QuitConfirmed = false;
-    int QuitChoice = 0;
 
     // Dialogues and tutorials.
     bool DialogueOpen = false;
@@ -41,9 +24,6 @@ struct GameFlowState {
     bool TutorialPrompt5 = false;
     bool StaircaseReady = false;
     bool TutorialFreeze = false;
-    bool DungeonInstructionsHidden = false;
-    int DialogueSet = 0;
-    bool DialogueTriggerFired = false;
 };
 
 // Every visit of a level starts its dialogues afresh: the opening dialogue is

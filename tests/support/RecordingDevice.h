@@ -75,6 +75,8 @@ public:
     }
     void BeginFrameBuffer(unsigned, int, int, const glm::vec4&) override {}
     void EndFrameBuffer(int, int, const glm::vec4&) override {}
+    void ClearWindow(const glm::vec4&) override {}
+    std::vector<std::uint8_t> ReadWindowPixels(int, int) override { return {}; }
 
     // The uniform values written to a program under a name, in write order.
     template <typename T>

@@ -62,13 +62,11 @@ TEST_F(SceneFlowTest, EachVisitStartsTheDialoguesAfreshAndOnlyABoxHoldsThePlayer
     flow.DialogueStep = 3;
     flow.TutorialPrompt1 = false;
     flow.TutorialPrompt2 = true;
-    flow.DialogueTriggerFired = true;
     flow.StaircaseReady = true;
     Scenes().ChangeScene("FORESTSTAGE");
     EXPECT_FALSE(flow.DialogueOpen);
     EXPECT_EQ(flow.DialogueStep, 0);
     EXPECT_TRUE(flow.TutorialPrompt1) << "the forest has its opening dialogue box";
-    EXPECT_FALSE(flow.DialogueTriggerFired);
     EXPECT_TRUE(flow.TutorialPrompt2) << "later prompts keep their values";
     EXPECT_TRUE(flow.StaircaseReady);
 
