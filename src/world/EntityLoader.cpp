@@ -2,6 +2,7 @@
 
 #include "ecs/components/Enums.h"
 #include "format/ComponentReader.h"
+#include "format/GridCellElement.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
 #include "world/World.h"
@@ -31,9 +32,9 @@ void CheckEntityElements(const EcsCore& ecs, TextDeserializer& reader, const std
 
 int ReadGridCell(TextDeserializer& reader) {
     const auto entityMark = reader.Mark();
-    reader.EnterChild("EntityIndexOnGrid");
+    reader.EnterChild(kGridCellElement);
     int cell = 0;
-    reader.ReadInt("Index", cell);
+    reader.ReadInt(kGridCellAttribute, cell);
     reader.Return(entityMark);
     return cell;
 }

@@ -6,6 +6,8 @@
 #include "base/Log.h"
 #include "ecs/components/TransformComponent.h"
 #include "format/EntityWriter.h"
+#include "format/GridCellElement.h"
+#include "format/MapGeometry.h"
 #include "format/PlainName.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
@@ -119,27 +121,10 @@ bool GameMap::SaveMapData(const std::string& name) const {
     }
     EntityFileExtras extras;
     extras.rootValues = [&](ISerializer& w) {
-        w.PushChild("MapSize");
-        w.WriteInt("Width", width);
-        w.WriteInt("Height", height);
-        w.Pop();
-        w.PushChild("TileXY");
-        w.WriteFloat("TileX", tileX);
-        w.WriteFloat("TileY", tileY);
-        w.Pop();
-        w.PushChild("GridMin");
-        w.WriteFloat("GridMinX", gridMin.x);
-        w.WriteFloat("GridMinY", gridMin.y);
-        w.Pop();
-        w.PushChild("GridMax");
-        w.WriteFloat("GridMaxX", gridMax.x);
-        w.WriteFloat("GridMaxY", gridMax.y);
-        w.Pop();
+        WriteMapGeometry(w, {width, height, {tileX, tileY}, gridMin, gridMax});
     };
     extras.entityPrefix = [&](ISerializer& w, Entity entity) {
-        w.PushChild("EntityIndexOnGrid");
-        w.WriteInt("Index", entityToCell_.at(entity));
-        w.Pop();
+        WriteGridCell(w, entityToCell_.at(entity));
     };
     TextSerializer writer;
     WriteEntities(writer, ecs, name, entities, extras);

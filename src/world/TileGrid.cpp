@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "ecs/components/Components.h"
 #include "format/EntityWriter.h"
+#include "format/GridCellElement.h"
 #include "format/PlainName.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
@@ -225,9 +226,7 @@ bool TileGrid::SaveGridData(const std::string& name) const {
         w.Pop();
     };
     extras.entityPrefix = [&](ISerializer& w, Entity entity) {
-        w.PushChild("EntityIndexOnGrid");
-        w.WriteInt("Index", tileOf_.at(entity));
-        w.Pop();
+        WriteGridCell(w, tileOf_.at(entity));
     };
     TextSerializer writer;
     WriteEntities(writer, ecs, name, placed, extras);
