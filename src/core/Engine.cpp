@@ -22,6 +22,7 @@
 #include "graphics/Screenshot.h"
 #include "platform/Clock.h"
 #include "platform/WindowSystem.h"
+#include "scripts/RegisterScripts.h"
 #include "serialization/TextSerializer.h"
 #include "systems/AISystem.h"
 #include "systems/AnimationSystem.h"
@@ -87,6 +88,7 @@ void Engine::Init(const LaunchOptions& options) {
     startSceneName = options.scene.value_or(sceneManager.startScene);
     RegisterAllComponents(world.ecs);
     RegisterAllSystems(world, renderer);
+    RegisterAllScripts(*world.ecs.GetSystem<ScriptSystem>());
     if (!IsHeadless()) {
         world.ecs.GetSystem<AudioSystem>()->Start(OpenAudioBackend());
         audioStarted_ = true;
