@@ -31,6 +31,11 @@ struct GameFlowState {
     bool QuitConfirmed = false;
     int QuitChoice = 0;
 
+    // Highlighted entries of the scrolled menu scenes.
+    int MainMenuSelection = 0;
+    int DefeatSelection = 0;
+    int VictorySelection = 0;
+
     // Dialogues and tutorials.
     bool DialogueOpen = false;
     int DialogueStep = 0;
@@ -44,7 +49,13 @@ struct GameFlowState {
     bool DungeonInstructionsHidden = false;
     int DialogueSet = 0;
     bool DialogueTriggerFired = false;
+
+    bool operator==(const GameFlowState&) const = default;
 };
+
+// Closes the pause menu and puts its buttons, pages and settings at rest, as
+// they are when the game starts.
+void ResetPauseMenu(GameFlowState& flow);
 
 // Every visit of a level starts its dialogues afresh: the opening dialogue is
 // pending again and the page counter starts over. The prompts set by later
