@@ -20,6 +20,7 @@
 #include "graphics/GlDevice.h"
 #include "graphics/NullDevice.h"
 #include "graphics/Screenshot.h"
+#include "input/GamepadKeySource.h"
 #include "platform/Clock.h"
 #include "platform/WindowSystem.h"
 #include "scripts/RegisterScripts.h"
@@ -115,7 +116,9 @@ void Engine::OpenWindow(const EngineConfig& config) {
     if (!window->Create()) {
         throw StartupError("The window could not be created");
     }
-    gameInput.SetKeySource(std::make_unique<WindowKeySource>(*window));
+    gameInput.SetKeySource(std::make_unique<GamepadKeySource>(
+        std::make_unique<WindowKeySource>(*window), std::make_unique<DeviceGamepadSource>(),
+        LoadGamepadBindings("Config/GamepadBindings.xml")));
     window->SetFullScreen(config.fullscreen);
     window->ApplyViewport();
 }
