@@ -17,8 +17,10 @@
 #include "graphics/GlDevice.h"
 #include "graphics/NullDevice.h"
 #include "graphics/Screenshot.h"
+#include "input/GamepadKeySource.h"
 #include "platform/Clock.h"
 #include "platform/WindowSystem.h"
+#include "scripts/RegisterScripts.h"
 #include "serialization/TextSerializer.h"
 #include "systems/AISystem.h"
 #include "systems/AnimationSystem.h"
@@ -81,6 +83,7 @@ void Engine::Init(const LaunchOptions& options) {
     startSceneName = options.scene.value_or(sceneManager.startScene);
     RegisterAllComponents(world.ecs);
     RegisterAllSystems(world, renderer);
+    RegisterAllScripts(*world.ecs.GetSystem<ScriptSystem>());
     if (!IsHeadless()) {
         world.ecs.GetSystem<AudioSystem>()->Start(OpenAudioBackend());
         audioStarted_ = true;
@@ -107,7 +110,9 @@ void Engine::OpenWindow(const EngineConfig& config) {
     if (!window->Create()) {
         throw StartupError("The window could not be created");
     }
-    gameInput.SetKeySource(std::make_unique<WindowKeySource>(*window));
+    gameInput.SetKeySource(std::make_unique<GamepadKeySource>(
+        std::make_unique<WindowKeySource>(*window), std::make_unique<DeviceGamepadSource>(),
+        LoadGamepadBindings("Config/GamepadBindings.xml")));
     window->SetFullScreen(config.fullscreen);
     window->ApplyViewport();
 }

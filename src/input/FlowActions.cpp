@@ -4,6 +4,7 @@
 #include <array>
 
 #include "input/ActionContext.h"
+#include "input/MenuSounds.h"
 #include "world/World.h"
 
 namespace kelvane {
@@ -36,7 +37,7 @@ void ExitGame(ActionContext& context) {
 }
 
 void ReturnToMainMenu(ActionContext& context) {
-    // The button click joins here with the audio system.
+    PlayClick(context.world);
     context.changeScene("NEWESTMAINMENU");
 }
 
@@ -93,7 +94,5 @@ void AdvanceDungeonDialogue(ActionContext& context) {
     }
     ++flow.DialogueStep;
 }
-
-void UnwiredAction(ActionContext&) {}
 
 }  // namespace kelvane

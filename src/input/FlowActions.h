@@ -23,7 +23,4 @@ void EnterDungeonFromTutorial(ActionContext& context);
 void AdvanceForestDialogue(ActionContext& context);
 void AdvanceDungeonDialogue(ActionContext& context);
 
-// Stands in for the menu handlers that do not exist yet.
-void UnwiredAction(ActionContext& context);
-
 }  // namespace kelvane

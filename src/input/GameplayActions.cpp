@@ -6,6 +6,7 @@
 #include "events/EventBus.h"
 #include "events/Events.h"
 #include "input/ActionContext.h"
+#include "systems/AudioSystem.h"
 #include "world/World.h"
 
 namespace kelvane {
@@ -15,6 +16,8 @@ namespace {
 // the exit of any other level.
 constexpr glm::vec2 kCrystalMapShortcut{928.0f, -846.0f};
 constexpr glm::vec2 kShortcut{-1049.0f, -723.0f};
+
+constexpr const char* kDashSound = "Assets/SFX/PlayerSounds/dash.wav";
 
 // The player id outlives its scene, so it is checked before every use.
 template <typename Component>
@@ -69,8 +72,7 @@ void StartPlayerDash(ActionContext& context) {
     if (!combat || combat->Dashing || combat->Casting) {
         return;
     }
-    // The dash sound ("Assets/SFX/PlayerSounds/dash.wav") joins here with
-    // the audio system.
+    context.world.ecs.GetSystem<AudioSystem>()->PlaySound(kDashSound);
     combat->Dashing = true;
 }
 

@@ -3,18 +3,20 @@
 #include <array>
 #include <utility>
 
+#include "base/Log.h"
 #include "input/FlowActions.h"
 #include "input/GameplayActions.h"
 #include "input/InputAction.h"
+#include "input/PauseMenuActions.h"
+#include "input/ScrolledMenuActions.h"
 
 namespace kelvane {
 namespace {
 
 using namespace InputAction;
 
-// The handler of each action. The pause, settings, main-menu, defeat,
-// victory and quit-box handlers come with the menus; until then their actions
-// are known by name and do nothing.
+// The handler of each action; null for the settings panels, the how-to-play
+// screen and the quit boxes, whose overlays are not built yet.
 constexpr std::array<std::pair<int, void (*)(ActionContext&)>, kInputActionCount> kHandlers{{
     {PlayerMoveUp, MovePlayerUp},
     {PlayerMoveLeft, MovePlayerLeft},
@@ -29,43 +31,43 @@ constexpr std::array<std::pair<int, void (*)(ActionContext&)>, kInputActionCount
     {PlayerCollectItem, CollectItem},
     {PlayerActivateGodMode, SwitchGodMode},
     {PlayerActivateShortcut, TakeShortcut},
-    {PauseMenuToggleUp, UnwiredAction},
-    {PauseMenuToggleDown, UnwiredAction},
-    {PauseMenuToggleLeft, UnwiredAction},
-    {PauseMenuToggleRight, UnwiredAction},
+    {PauseMenuToggleUp, PauseMenuUp},
+    {PauseMenuToggleDown, PauseMenuDown},
+    {PauseMenuToggleLeft, PauseMenuLeft},
+    {PauseMenuToggleRight, PauseMenuRight},
     {PauseMenuOpenMenu, OpenPauseMenu},
-    {PauseMenuCloseMenu, UnwiredAction},
-    {PauseMenuEnterSelection, UnwiredAction},
-    {PauseMenuEscape, UnwiredAction},
-    {AudioSettingsToggleLeft, UnwiredAction},
-    {AudioSettingsToggleRight, UnwiredAction},
-    {AudioSettingsToggleSerialize, UnwiredAction},
-    {AudioSettingsToggleDown, UnwiredAction},
-    {AudioSettingsToggleUp, UnwiredAction},
-    {GraphicsSettingsEnterSelection, UnwiredAction},
-    {GraphicsSettingsToggleLeft, UnwiredAction},
-    {GraphicsSettingsToggleRight, UnwiredAction},
-    {GraphicsSettingsToggleDown, UnwiredAction},
-    {GraphicsSettingsToggleUp, UnwiredAction},
-    {MainMenuEnterSelection, UnwiredAction},
-    {MainMenuToggleDown, UnwiredAction},
-    {MainMenuToggleUp, UnwiredAction},
+    {PauseMenuCloseMenu, ClosePauseMenu},
+    {PauseMenuEnterSelection, EnterPauseSelection},
+    {PauseMenuEscape, EscapePauseMenu},
+    {AudioSettingsToggleLeft, nullptr},
+    {AudioSettingsToggleRight, nullptr},
+    {AudioSettingsToggleSerialize, nullptr},
+    {AudioSettingsToggleDown, nullptr},
+    {AudioSettingsToggleUp, nullptr},
+    {GraphicsSettingsEnterSelection, nullptr},
+    {GraphicsSettingsToggleLeft, nullptr},
+    {GraphicsSettingsToggleRight, nullptr},
+    {GraphicsSettingsToggleDown, nullptr},
+    {GraphicsSettingsToggleUp, nullptr},
+    {MainMenuEnterSelection, EnterMainMenuSelection},
+    {MainMenuToggleDown, MainMenuDown},
+    {MainMenuToggleUp, MainMenuUp},
     {MainMenuExit, ExitGame},
-    {MainMenuCloseHowToPlayScreen, UnwiredAction},
+    {MainMenuCloseHowToPlayScreen, nullptr},
     {CreditsEnterSelection, ReturnToMainMenu},
     {CreditsReturn, ReturnToMainMenu},
-    {DefeatEnterSelection, UnwiredAction},
-    {DefeatToggleDown, UnwiredAction},
-    {DefeatToggleUp, UnwiredAction},
-    {VictoryEnterSelection, UnwiredAction},
-    {VictoryToggleDown, UnwiredAction},
-    {VictoryToggleUp, UnwiredAction},
+    {DefeatEnterSelection, EnterDefeatSelection},
+    {DefeatToggleDown, DefeatDown},
+    {DefeatToggleUp, DefeatUp},
+    {VictoryEnterSelection, EnterVictorySelection},
+    {VictoryToggleDown, VictoryDown},
+    {VictoryToggleUp, VictoryUp},
     {VictoryExit, ExitGame},
     {CutsceneSkip, SkipCutscene},
     {CutsceneSkip2, SkipEndingCutscene},
-    {QuitEnterSelection, UnwiredAction},
-    {QuitToggleLeft, UnwiredAction},
-    {QuitToggleRight, UnwiredAction},
+    {QuitEnterSelection, nullptr},
+    {QuitToggleLeft, nullptr},
+    {QuitToggleRight, nullptr},
     {DialogueEnterSelection, CloseDialogue},
     {DialogueTutorialTransition, EnterDungeonFromTutorial},
     {DialogueForestSelection, AdvanceForestDialogue},
@@ -79,8 +81,17 @@ constexpr std::array<std::pair<int, void (*)(ActionContext&)>, kInputActionCount
 ActionRegistry BuildActionRegistry(ActionContext& context) {
     ActionRegistry registry;
     for (const auto& [index, handler] : kHandlers) {
-        registry.RegisterAction(std::string(ActionName(index)),
-                                [&context, handler] { handler(context); });
+        const std::string name(ActionName(index));
+        if (handler != nullptr) {
+            registry.RegisterAction(name, [&context, handler] { handler(context); });
+        } else {
+            registry.RegisterAction(name, [name, reported = false]() mutable {
+                if (!reported) {
+                    reported = true;
+                    Log()->warn("{}: not built yet", name);
+                }
+            });
+        }
     }
     return registry;
 }

@@ -9,10 +9,32 @@ namespace kelvane {
 struct GameFlowState {
     // Pause menu.
     std::map<int, int> PauseButtonStates{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}};
+    int PauseTab = 0;
     // While set, combat, physics, collision and AI stand still; animations and
     // scripts go on.
     bool PauseMenuOpen = false;
+    int PauseSelection = 1;
+    int PausePage = 1;
+    int PreviousPausePage = 1;
+    bool SettingsEditing = false;
+    bool SettingsConfirm = false;
+    bool SettingsCheckboxRedraw = false;
+    bool SettingsWindowShown = false;
+    bool CharacterWindowShown = false;
+    int SettingsRow = 0;
+    bool WindowOpen = false;
     bool PauseAllowed = true;
+    bool FullscreenWidgetDrawn = false;
+    bool MusicWidgetDrawn = false;
+    bool EffectsWidgetDrawn = false;
+    bool QuitConfirmOpen = false;
+    bool QuitConfirmed = false;
+    int QuitChoice = 0;
+
+    // Highlighted entries of the scrolled menu scenes.
+    int MainMenuSelection = 0;
+    int DefeatSelection = 0;
+    int VictorySelection = 0;
 
     // Dialogues and tutorials.
     bool DialogueOpen = false;
@@ -24,7 +46,13 @@ struct GameFlowState {
     bool TutorialPrompt5 = false;
     bool StaircaseReady = false;
     bool TutorialFreeze = false;
+
+    bool operator==(const GameFlowState&) const = default;
 };
+
+// Closes the pause menu and puts its buttons, pages and settings at rest, as
+// they are when the game starts.
+void ResetPauseMenu(GameFlowState& flow);
 
 // Every visit of a level starts its dialogues afresh: the opening dialogue is
 // pending again and the page counter starts over. The prompts set by later

@@ -1,0 +1,84 @@
+#include "scripts/RegisterScripts.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "scripts/PendingScript.h"
+#include "systems/ScriptSystem.h"
+
+namespace kelvane {
+namespace {
+
+// The names scene files give scripts, in table order.
+constexpr std::array<std::string_view, 59> kScriptNames{
+    "DungeonCollapse",
+    "HPBehaviour",
+    "ActivateAdrenalineParticles",
+    "ChangeEnemyAnimationState",
+    "IceShieldScript",
+    "AdrenalineMeterBehaviour",
+    "EnemyVFXScript",
+    "EnemyHitDetectionScript",
+    "SettingsSlider",
+    "FullscreenCheckBox",
+    "FireSkillCooldownUI",
+    "IceSkillCooldownUI",
+    "CutsceneTransitionEvents",
+    "ShadowScript",
+    "UISlider",
+    "UIWindow",
+    "UIButton1",
+    "UIButton2",
+    "UIButton3",
+    "UIButton4",
+    "UIButton5",
+    "UIFullScreen",
+    "UIBGM",
+    "SFX",
+    "UIAudio",
+    "UICheckbox",
+    "UIHP",
+    "UIAdrenaline",
+    "DialogueBox1",
+    "DialogueBox2",
+    "DialogueBox3",
+    "DialogueBox4",
+    "DialogueBox5",
+    "ActivateEnemies",
+    "CreditScript",
+    "PlayerPotion",
+    "DialogueTrigger",
+    "ForestInstruction",
+    "ForestInstructionTriggerBox",
+    "DungeonInstruction",
+    "DialogueFontStatic",
+    "DialogueFontDynamic",
+    "UIQuitYes",
+    "UIQuitNo",
+    "UIQuitText",
+    "DungeonTutorialTrigger01",
+    "DungeonTutorialTrigger02",
+    "DungeonTutorialTrigger03",
+    "DungeonTutorialTrigger04",
+    "DungeonDialogue",
+    "DungeonDialogueBox",
+    "StartingGameTransition",
+    "StaircaseTriggerBox",
+    "TransitionScript",
+    "UIHoverText1",
+    "UIHoverText2",
+    "UIHoverText3",
+    "UIHoverText4",
+    "UIHoverText5",
+};
+
+}  // namespace
+
+void RegisterAllScripts(ScriptSystem& scripts) {
+    for (const std::string_view name : kScriptNames) {
+        scripts.Register(std::string(name), std::make_unique<PendingScript>(std::string(name)));
+    }
+}
+
+}  // namespace kelvane
