@@ -53,6 +53,7 @@ public:
     void SetBgmVolume(float volume) { bgmVolume_ = volume; }
     float BgmVolume() const { return bgmVolume_; }
     void SetSfxVolume(float volume) { sfxVolume_ = volume; }
+    float SfxVolume() const { return sfxVolume_; }
     void SetBgmMuted(bool muted);
 
 private:
