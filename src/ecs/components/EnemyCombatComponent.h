@@ -44,6 +44,14 @@ struct EnemyCombatComponent {
     float DeathTimer = 0.0f;
     std::vector<Entity> Projectiles;
     bool Attacking = false;
+    // The strike has happened, or the attack was interrupted.
+    bool Recovering = false;
+    // Damage staggers the enemy for a while: no further damage, no attack.
+    bool Hurt = false;
+    float HurtTimer = 0.0f;
+    float HurtDuration = 0.4f;
+    // While positive a fresh enemy neither attacks nor takes sword damage.
+    float SpawnTimer = 0.0f;
     // A suicide enemy's contact damage waits for this to count back to 0.
     float ContactTimer = 0.0f;
 
