@@ -146,7 +146,8 @@ TEST_F(GridMapTest, SnappingReplacesTheColliderBoxAtOnce) {
     ColliderComponent collider;
     SetUpSquare(collider.Box, {0.0f, 0.0f});
     GetEngine().world.ecs.AddComponent(wall, collider);
-    GetEngine().world.tileGrid.SnapToTile(wall, {-170.0f, 170.0f});
+    GetEngine().world.tileGrid.SnapToTile(wall, {10.0f, 10.0f});
+    ASSERT_EQ(GetEngine().world.tileGrid.TileTable().count(wall), 1u);
     const BoundingBox& box = GetEngine().world.ecs.GetComponent<ColliderComponent>(wall).Box;
     EXPECT_EQ(box.Max_Position - box.Min_Position, glm::vec2(32, 32));
     EXPECT_EQ(box.Corners[2].Position - box.Corners[0].Position, glm::vec2(32, 32));
