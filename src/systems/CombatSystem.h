@@ -5,9 +5,16 @@
 
 namespace kelvane {
 
+class Renderer;
+struct PlayerCombatComponent;
+
+// The player's side of the fight: weapons and their combo, projectiles,
+// skills, the dash and the player's death.
 class CombatSystem : public WorldSystem {
 public:
-    using WorldSystem::WorldSystem;
+    // The renderer is handed in for the lit levels, whose lighting the
+    // combat update switches on.
+    CombatSystem(World& world, Renderer& renderer) : WorldSystem(world), renderer_(renderer) {}
 
     void Update() override;
     bool OnDamage(DamageEvent event);
@@ -23,6 +30,11 @@ public:
     bool OnBreakIceShield(breakIceShieldEvent event);
     bool OnShootTornado(ShootTornadoEvent event);
     bool OnPhaseReset(PhaseResetEvent event);
+
+private:
+    void AdvanceTimers(PlayerCombatComponent& combat, float dt);
+
+    Renderer& renderer_;
 };
 
 }  // namespace kelvane

@@ -5,6 +5,8 @@
 
 namespace kelvane {
 
+struct EnemyCombatComponent;
+
 class EnemyCombatSystem : public WorldSystem {
 public:
     using WorldSystem::WorldSystem;
@@ -14,6 +16,12 @@ public:
     bool OnSelfDestructEnemies(SelfDestructEnemiesEvent event);
     bool OnSetEnemyDebuff(SetEnemyDebuffEvent event);
     bool OnCleanseEnemyDebuff(CleanseEnemyDebuffEvent event);
+
+private:
+    void AdvanceTimers(Entity enemy, EnemyCombatComponent& combat, float dt);
+    void AdvanceAttack(Entity enemy, EnemyCombatComponent& combat, float dt);
+    void StartAttack(Entity enemy, EnemyCombatComponent& combat);
+    void Die(Entity enemy, EnemyCombatComponent& combat);
 };
 
 }  // namespace kelvane

@@ -10,24 +10,12 @@
 #include "ecs/components/PlayerCombatComponent.h"
 #include "ecs/components/RigidBodyComponent.h"
 #include "events/EventBus.h"
+#include "systems/ComboPhase.h"
 #include "world/EntityDirection.h"
 #include "world/World.h"
 
 namespace kelvane {
 namespace {
-
-float PhaseLifetime(const AttackSequence& phase, int weapon) {
-    switch (weapon) {
-        case WeaponKind::Sword:
-            return phase.SwordPhaseLifetime;
-        case WeaponKind::Bow:
-            return phase.BowPhaseLifetime;
-        case WeaponKind::Staff:
-            return phase.StaffPhaseLifetime;
-        default:
-            return -1.0f;
-    }
-}
 
 // While an attack phase plays out, the combat update owns the force.
 bool IsAttacking(const PlayerCombatComponent& combat) {
@@ -36,7 +24,7 @@ bool IsAttacking(const PlayerCombatComponent& combat) {
         return false;
     }
     const AttackSequence& phase = combat.Sequences[combat.CurrentPhase];
-    const float lifetime = PhaseLifetime(phase, combat.Weapon);
+    const float lifetime = PhaseLifetimeOf(phase, combat.Weapon);
     return phase.PhaseActive && lifetime >= 0.0f && combat.PhaseTimer < lifetime;
 }
 

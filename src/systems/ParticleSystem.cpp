@@ -1,7 +1,11 @@
 #include "systems/ParticleSystem.h"
 
+#include "systems/NotBuiltYet.h"
+
 namespace kelvane {
 
-void ParticleSystem::Update() {}
+void ParticleSystem::Update() {
+    ReportNotBuiltYet("ParticleSystem::Update");
+}
 
 }  // namespace kelvane

@@ -41,7 +41,8 @@ void RegisterAllSystems(World& world, Renderer& renderer) {
     ecs.RegisterSystem<MovementSystem>(Requiring<RigidBodyComponent, AnimationComponent>(ecs),
                                        world);
     ecs.RegisterSystem<CombatSystem>(
-        Requiring<TransformComponent, MovementComponent, PlayerCombatComponent>(ecs), world);
+        Requiring<TransformComponent, MovementComponent, PlayerCombatComponent>(ecs), world,
+        renderer);
     ecs.RegisterSystem<AISystem>(Requiring<AIComponent>(ecs), world);
     ecs.RegisterSystem<AudioSystem>(Requiring<AudioComponent>(ecs), world);
     ecs.RegisterSystem<EnemyCombatSystem>(Requiring<MovementComponent, EnemyCombatComponent>(ecs),

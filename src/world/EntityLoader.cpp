@@ -5,6 +5,7 @@
 #include "format/GridCellElement.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
+#include "world/LoadedBoxes.h"
 #include "world/World.h"
 
 namespace kelvane {
@@ -82,6 +83,7 @@ LoadedEntities LoadEntities(World& world, TextDeserializer& reader, const std::s
         const Entity entity = world.ecs.CreateEntity();
         const LoadedEntityFacts facts = ReadEntityComponents(
             reader, world.ecs, entity, mode == LoadMode::Prefab ? &placement : nullptr);
+        SetUpLoadedBoxes(world.ecs, entity);
         Register(world, entity, facts);
         if (gridMode) {
             loaded.cellToEntity[cell] = entity;

@@ -82,7 +82,10 @@ void GameMap::ClearBreakableWalls() {
 
 std::optional<GridCell> GameMap::CellOfEntity(Entity entity) const {
     EcsCore& ecs = world_.ecs;
-    if (tileX <= 0.0f || tileY <= 0.0f || !ecs.HasComponent<TransformComponent>(entity)) {
+    // A level without a map has no cells, whatever a previous map left in
+    // the tile size.
+    if (!loaded_ || tileX <= 0.0f || tileY <= 0.0f ||
+        !ecs.HasComponent<TransformComponent>(entity)) {
         return std::nullopt;
     }
     const glm::vec2 p = ecs.GetComponent<TransformComponent>(entity).Position;

@@ -10,6 +10,7 @@
 #include "format/PlainName.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
+#include "world/BoundingBoxOps.h"
 #include "world/EntityFactory.h"
 #include "world/EntityLoader.h"
 #include "world/World.h"
@@ -114,6 +115,8 @@ void TileGrid::SnapToTile(Entity entity, glm::vec2 position) {
             auto& box = ecs.GetComponent<ColliderComponent>(entity).Box;
             box.BBScale = {shape_.tileWidth, shape_.tileHeight};
             box.BBRotation = transform.Rotation;
+            // Outlines and tests before the next collision step see the new size.
+            PlaceBox(box);
         }
     }
     Occupy(entity, tile);

@@ -133,6 +133,8 @@ TEST_F(CollisionSystemTest, EnemyProjectilesHitThePlayerUnlessSpent) {
 
 TEST_F(CollisionSystemTest, ASuicideEnemyHitsOnceUntilItsContactTimerIsBackToZero) {
     const Entity player = MakePlayer({0.0f, 0.0f});
+    // In god mode the hits leave the player standing where the bomber touches it.
+    Get<PlayerCombatComponent>(player).Invulnerable = true;
     const Entity bomber = MakeBody(EntityType::Enemy, {3.0f, 0.0f});
     Ecs().AddComponent(bomber, EnemyCombatComponent{});
     Get<EnemyCombatComponent>(bomber).EnemyType = EnemyKind::Other;

@@ -4,6 +4,7 @@
 
 #include "HeadlessEngineTest.h"
 #include "ecs/components/Components.h"
+#include "world/BoundingBoxOps.h"
 #include "world/EntityFactory.h"
 #include "world/GridGeometry.h"
 
@@ -132,6 +133,24 @@ TEST_F(GridMapTest, ASceneChangeForgetsTheMap) {
     EXPECT_FALSE(engine.world.gameMap.collapsing);
     EXPECT_TRUE(engine.world.gameMap.breakableWalls.empty());
     EXPECT_EQ(engine.world.gameMap.EntityAtCell(2, 1), kNoEntity);
+
+    // The previous map's tile size and corners are still there; a position it
+    // covered must not be given one of its cells.
+    const Entity body = CreateGameEntity(engine.world, EntityType::Enemy);
+    engine.world.ecs.GetComponent<TransformComponent>(body).Position = {40.0f, -70.0f};
+    EXPECT_FALSE(engine.world.gameMap.CellOfEntity(body).has_value());
+}
+
+TEST_F(GridMapTest, SnappingReplacesTheColliderBoxAtOnce) {
+    const Entity wall = CreateGameEntity(GetEngine().world, EntityType::Wall);
+    ColliderComponent collider;
+    SetUpSquare(collider.Box, {0.0f, 0.0f});
+    GetEngine().world.ecs.AddComponent(wall, collider);
+    GetEngine().world.tileGrid.SnapToTile(wall, {10.0f, 10.0f});
+    ASSERT_EQ(GetEngine().world.tileGrid.TileTable().count(wall), 1u);
+    const BoundingBox& box = GetEngine().world.ecs.GetComponent<ColliderComponent>(wall).Box;
+    EXPECT_EQ(box.Max_Position - box.Min_Position, glm::vec2(32, 32));
+    EXPECT_EQ(box.Corners[2].Position - box.Corners[0].Position, glm::vec2(32, 32));
 }
 
 TEST_F(GridMapTest, GridDataIsSavedAndLoadedBack) {

@@ -97,6 +97,25 @@ struct WorldSnapshot {
     }
 };
 
+TEST_F(SceneLoadingTest, ColliderAndAttackBoxesAreBuiltWhenLoaded) {
+    GetEngine().sceneManager.ChangeScene("Everything");
+    // Size 32 scaled by (1.5, 2) around the entity's position, then turned 30 degrees.
+    const BoundingBox& box = Find<ColliderComponent>(1)->Box;
+    EXPECT_TRUE(box.BoundingBoxSetup);
+    EXPECT_EQ(box.Pivot, glm::vec2(100.5f, -200.25f));
+    EXPECT_EQ(box.Max_Position - box.Min_Position, glm::vec2(48, 64));
+    ASSERT_EQ(box.Corners.size(), 4u);
+    const glm::vec2 turned = box.Corners[2].Position - box.Pivot;
+    EXPECT_NEAR(turned.x, 24.0f * 0.8660254f - 32.0f * 0.5f, 1e-3f);
+    EXPECT_NEAR(turned.y, 24.0f * 0.5f + 32.0f * 0.8660254f, 1e-3f);
+
+    // The attack box stands on the Pivot values read.
+    const BoundingBox& attack = Find<PlayerCombatComponent>(1)->AttackBox;
+    EXPECT_TRUE(attack.BoundingBoxSetup);
+    EXPECT_EQ(attack.Min_Position, glm::vec2(-4, -2));
+    EXPECT_EQ(attack.Max_Position, glm::vec2(12, 14));
+}
+
 using FullSnapshot =
     WorldSnapshot<TransformComponent, ColliderComponent, RigidBodyComponent, EntityComponent,
                   RenderComponent, MovementComponent, AnimationComponent, PlayerCombatComponent,

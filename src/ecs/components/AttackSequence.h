@@ -37,6 +37,17 @@ struct AttackSequence {
 
     // State of the running game.
     bool PhaseActive = false;
+    // The combo window, counted once the phase has played out.
+    float TransitionTimer = 0.0f;
+    // The sword's wind-up before its first hit check.
+    float DelayTimer = 0.0f;
+    // The third sword phase's extra checks.
+    float SwordIntervalTimer = 0.0f;
+    float SwordCheckInterval = 0.3f;
+    int SwordCheckCount = 1;
+    bool SwordStarted = false;
+    bool BowShotDone = false;
+    bool StaffCastDone = false;
     // Enemies the sword has already damaged in this phase.
     std::vector<Entity> EnemiesHit;
 

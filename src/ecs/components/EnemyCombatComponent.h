@@ -11,10 +11,17 @@
 
 namespace kelvane {
 
+namespace DebuffKind {
+enum Value : int { Freeze = 0, Burn };
+}  // namespace DebuffKind
+
 struct Debuff {
     bool Active = false;
     float Timer = 0.0f;
     float Duration = 0.0f;
+    float TickTimer = 0.0f;
+    // No ticks when 0.
+    float TickInterval = 0.0f;
 
     bool operator==(const Debuff&) const = default;
 };
@@ -36,7 +43,10 @@ struct EnemyCombatComponent {
     float RecoverLifetime = 1.5f;
     float DeathLifetime = 0.0f;
     int EnemyType = EnemyKind::Melee;
-    std::array<Debuff, 2> Debuffs;
+    // Indexed by DebuffKind: the freeze slows the AI, the burn hurts every
+    // two seconds.
+    std::array<Debuff, 2> Debuffs{Debuff{.Duration = 3.0f},
+                                  Debuff{.Duration = 5.0f, .TickInterval = 2.0f}};
 
     // Combat state of the running game.
     float DelayTimer = 0.0f;
@@ -44,6 +54,19 @@ struct EnemyCombatComponent {
     float DeathTimer = 0.0f;
     std::vector<Entity> Projectiles;
     bool Attacking = false;
+    // The strike has happened, or the attack was interrupted.
+    bool Recovering = false;
+    bool VfxPlaying = false;
+    float VfxTimer = 0.0f;
+    float CameraShakeTimer = 0.0f;
+    // A suicide enemy that has blown itself up.
+    bool Exploded = false;
+    // Damage staggers the enemy for a while: no further damage, no attack.
+    bool Hurt = false;
+    float HurtTimer = 0.0f;
+    float HurtDuration = 0.4f;
+    // While positive a fresh enemy neither attacks nor takes sword damage.
+    float SpawnTimer = 0.0f;
     // A suicide enemy's contact damage waits for this to count back to 0.
     float ContactTimer = 0.0f;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <glm/vec2.hpp>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,17 @@
 #include "ecs/components/Enums.h"
 
 namespace kelvane {
+
+namespace CastSkill {
+enum Value : int { None = 0, IceShield, FireTornado };
+}  // namespace CastSkill
+
+// Skill tuning, fixed by the game.
+inline constexpr float kSkillCost = 10.0f;
+inline constexpr float kSkillCastTime = 1.5f;
+inline constexpr float kIceShieldCooldown = 15.0f;
+inline constexpr int kIceShieldMaximumHits = 3;
+inline constexpr float kFireTornadoCooldown = 10.0f;
 
 struct PlayerCombatComponent {
     static constexpr std::string_view kName = "PlayerCombatComponent";
@@ -22,18 +34,32 @@ struct PlayerCombatComponent {
     int Weapon = WeaponKind::Sword;
 
     // Combat state of the running game.
+    // Where arrows, fireballs and the tornado appear.
+    glm::vec2 ShotPoint{0.0f, 0.0f};
     std::vector<Entity> Arrows;
     Entity ExplosiveArrow = kNoEntity;
+    // The meter that pays for skills; hits and blasts fill it.
     float Adrenaline = 0.0f;
+    float AdrenalineMaximum = 100.0f;
+    float AdrenalineDrainTimer = 0.0f;
     bool AdrenalineActive = false;
+    // God mode: no damage taken, damage dealt boosted.
     bool Invulnerable = false;
     int CurrentPhase = 0;
+    // Time spent in the current phase, up to the weapon's phase lifetime.
     float PhaseTimer = 0.0f;
     float IceShieldCooldown = 0.0f;
+    bool IceShieldActive = false;
+    int IceShieldHits = 0;
     float FireTornadoCooldown = 0.0f;
     bool Casting = false;
+    int CastSkill = CastSkill::None;
+    float CastTimer = 0.0f;
     // The short stagger after being hit.
     bool Hurt = false;
+    float HurtTimer = 0.0f;
+    float HurtDuration = 0.3f;
+    float CameraShakeTimer = 0.0f;
 
     // The dash: started by the "PlayerDash" action, carried out step by step
     // by the combat update.

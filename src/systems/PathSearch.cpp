@@ -1,0 +1,131 @@
+#include "systems/PathSearch.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace kelvane {
+
+int OctileDistance(Cell a, Cell b) {
+    const int dr = std::abs(a.x - b.x);
+    const int dc = std::abs(a.y - b.y);
+    return 14 * std::min(dr, dc) + 10 * (std::max(dr, dc) - std::min(dr, dc));
+}
+
+bool PathSearch::Find(int rows, int columns, const Blocked& blocked, Cell start, Cell goal,
+                      std::deque<Cell>& path) {
+    if (start == goal || rows <= 0 || columns <= 0) {
+        return false;
+    }
+    for (const int index : touched_) {
+        nodes_[static_cast<std::size_t>(index)] = Node{};
+    }
+    touched_.clear();
+    open_.clear();
+    rows_ = rows;
+    columns_ = columns;
+    nodes_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+
+    const int from = IndexOf(start);
+    const int to = IndexOf(goal);
+    for (const int index : {from, to}) {
+        nodes_[static_cast<std::size_t>(index)].known = true;
+        touched_.push_back(index);
+    }
+    if (Expand(from, to, blocked)) {
+        path.push_back(goal);
+    }
+    nodes_[static_cast<std::size_t>(from)].closed = true;
+    while (!open_.empty()) {
+        const int best = TakeBestOpen();
+        if (Expand(best, to, blocked)) {
+            return BuildPath(from, to, path);
+        }
+    }
+    return false;
+}
+
+bool PathSearch::Expand(int index, int goal, const Blocked& blocked) {
+    const Cell cell = CellOf(index);
+    for (int di = -1; di <= 1; ++di) {
+        for (int dj = -1; dj <= 1; ++dj) {
+            const Cell next{cell.x + di, cell.y + dj};
+            if ((di == 0 && dj == 0) || next.x < 0 || next.y < 0 || next.x >= rows_ ||
+                next.y >= columns_) {
+                continue;
+            }
+            const int n = IndexOf(next);
+            Node& neighbour = nodes_[static_cast<std::size_t>(n)];
+            if (neighbour.closed || blocked(next)) {
+                continue;
+            }
+            nodes_[static_cast<std::size_t>(index)].children.push_back(n);
+            if (n == goal) {
+                // The goal is listed once more as the predecessor's child.
+                nodes_[static_cast<std::size_t>(index)].children.push_back(n);
+                return true;
+            }
+            if (!neighbour.known) {
+                neighbour.known = true;
+                neighbour.stepCost = di != 0 && dj != 0 ? 14 : 10;
+                neighbour.h = OctileDistance(next, CellOf(goal));
+                neighbour.f = neighbour.h + neighbour.stepCost;
+                touched_.push_back(n);
+            }
+            if (!neighbour.open) {
+                neighbour.open = true;
+                open_.push_back(n);
+            }
+        }
+    }
+    return false;
+}
+
+// Lowest f, then lowest h; on a full tie the one listed first.
+int PathSearch::TakeBestOpen() {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < open_.size(); ++i) {
+        const Node& candidate = nodes_[static_cast<std::size_t>(open_[i])];
+        const Node& current = nodes_[static_cast<std::size_t>(open_[best])];
+        if (candidate.f < current.f || (candidate.f == current.f && candidate.h < current.h)) {
+            best = i;
+        }
+    }
+    const int index = open_[best];
+    open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(best));
+    Node& node = nodes_[static_cast<std::size_t>(index)];
+    node.open = false;
+    node.closed = true;
+    return index;
+}
+
+// Children always lie later in the expansion order than their parent, so the
+// walk cannot go round in a circle.
+bool PathSearch::BuildPath(int start, int goal, std::deque<Cell>& path) const {
+    std::deque<Cell> built;
+    int current = start;
+    while (current != goal) {
+        const std::vector<int>& children = nodes_[static_cast<std::size_t>(current)].children;
+        if (children.empty()) {
+            return false;
+        }
+        int chosen = children.front();
+        if (std::find(children.begin(), children.end(), goal) != children.end()) {
+            chosen = goal;
+        } else {
+            for (std::size_t i = 1; i < children.size(); ++i) {
+                const Node& child = nodes_[static_cast<std::size_t>(children[i])];
+                const int bestF = nodes_[static_cast<std::size_t>(chosen)].f;
+                if (child.f < bestF || (child.f == bestF && child.closed)) {
+                    chosen = children[i];
+                }
+            }
+        }
+        built.push_back(CellOf(chosen));
+        current = chosen;
+    }
+    built.push_back(CellOf(goal));
+    path = std::move(built);
+    return true;
+}
+
+}  // namespace kelvane

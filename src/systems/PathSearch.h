@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace kelvane {
+
+// A grid cell as (row, column).
+using Cell = glm::ivec2;
+
+// The enemies' path finder: a best-first search on the heuristic alone, with
+// the game's tie rules and its way of reading the path back from each node's
+// expanded children. Its tables are kept between searches so that they are
+// not allocated again.
+class PathSearch {
+public:
+    using Blocked = std::function<bool(Cell)>;
+
+    // Plans from start to goal on a rows by columns grid. On success the path
+    // holds the cells to walk, the goal listed twice at the end. A path may
+    // also be left holding the goal when the goal lies next to the start and
+    // the search then fails: the caller walks it on the next frame.
+    bool Find(int rows, int columns, const Blocked& blocked, Cell start, Cell goal,
+              std::deque<Cell>& path);
+
+private:
+    struct Node {
+        int stepCost = 0;
+        int h = 0;
+        int f = 0;
+        bool known = false;
+        bool closed = false;
+        bool open = false;
+        std::vector<int> children;
+    };
+
+    // Records the neighbours of a node; true when the goal is among them.
+    bool Expand(int index, int goal, const Blocked& blocked);
+    int TakeBestOpen();
+    bool BuildPath(int start, int goal, std::deque<Cell>& path) const;
+    int IndexOf(Cell cell) const { return cell.x * columns_ + cell.y; }
+    Cell CellOf(int index) const { return {index / columns_, index % columns_}; }
+
+    int rows_ = 0;
+    int columns_ = 0;
+    std::vector<Node> nodes_;
+    std::vector<int> touched_;
+    std::vector<int> open_;
+};
+
+// The octile distance the search is guided by: 14 per diagonal step and 10
+// per straight one.
+int OctileDistance(Cell a, Cell b);
+
+}  // namespace kelvane

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "SimulationFixture.h"
+#include "systems/EnemyCombatSystem.h"
+
+namespace kelvane::test {
+namespace {
+
+class EnemyCombatSystemTest : public SimulationTest {
+protected:
+    static void SetUpTestSuite() {
+        SimulationTest::SetUpTestSuite();
+        Subscribe<EnemyAttackBoxCollisionEvent>(
+            [](const EnemyAttackBoxCollisionEvent&) { ++strikes; });
+        Subscribe<SpawnInteractableEvent>([](const SpawnInteractableEvent&) { ++drops; });
+    }
+
+    void SetUp() override {
+        SimulationTest::SetUp();
+        strikes = 0;
+        drops = 0;
+    }
+
+    static void Step() { Ecs().GetSystem<EnemyCombatSystem>()->Update(); }
+
+    static void Steps(int count) {
+        for (int i = 0; i < count; ++i) {
+            Step();
+        }
+    }
+
+    static int StepsFor(float seconds) { return static_cast<int>(seconds / Dt() + 0.5f); }
+
+    static Entity MakeEnemy(int kind, glm::vec2 position = {0.0f, 0.0f}) {
+        const Entity enemy = MakeBody(EntityType::Enemy, position);
+        Ecs().AddComponent(enemy, MovementComponent{});
+        EnemyCombatComponent combat;
+        combat.EnemyType = kind;
+        Ecs().AddComponent(enemy, combat);
+        return enemy;
+    }
+
+    static Entity MakePlayer(glm::vec2 position = {40.0f, 0.0f}) {
+        const Entity player = MakeBody(EntityType::Player, position);
+        Get<EntityComponent>(player).CurrentState = EntityState::MoveLeft;
+        Ecs().AddComponent(player, PlayerCombatComponent{});
+        GetEngine().world.ecs.SetPlayer(player);
+        return player;
+    }
+
+    static inline int strikes = 0;
+    static inline int drops = 0;
+};
+
+TEST_F(EnemyCombatSystemTest, AMeleeEnemyStrikesAfterItsWindUpAndRecovers) {
+    const Entity enemy = MakeEnemy(EnemyKind::Melee);
+    Get<EntityComponent>(enemy).CurrentState = EntityState::AttackRight;
+    Step();
+    EXPECT_TRUE(Get<EnemyCombatComponent>(enemy).Attacking);
+    Steps(StepsFor(1.5f) - 3);
+    EXPECT_EQ(strikes, 0) << "still winding up";
+    Steps(4);
+    EXPECT_EQ(strikes, 1) << "the strike comes at 1.5 s";
+    EXPECT_TRUE(Get<EnemyCombatComponent>(enemy).Recovering);
+    Steps(StepsFor(1.5f) - 4);
+    EXPECT_TRUE(Get<EnemyCombatComponent>(enemy).Attacking) << "still recovering";
+    Steps(6);
+    EXPECT_FALSE(Get<EnemyCombatComponent>(enemy).Attacking) << "ready again at 3.0 s";
+    EXPECT_EQ(Get<EntityComponent>(enemy).CurrentState, EntityState::Idle);
+
+    const Entity spawning = MakeEnemy(EnemyKind::Melee);
+    Get<EnemyCombatComponent>(spawning).SpawnTimer = 1.0f;
+    Get<EntityComponent>(spawning).CurrentState = EntityState::AttackLeft;
+    Step();
+    EXPECT_FALSE(Get<EnemyCombatComponent>(spawning).Attacking) << "spawn protection";
+}
+
+TEST_F(EnemyCombatSystemTest, DamageToThePlayerByKindAndProtection) {
+    struct Row {
+        const char* name;
+        int kind;
+        void (*prepare)(PlayerCombatComponent&);
+        int health;
+    };
+    const Row rows[] = {
+        {"melee", EnemyKind::Melee, [](PlayerCombatComponent&) {}, 90},
+        {"melee, adrenaline", EnemyKind::Melee,
+         [](PlayerCombatComponent& c) { c.AdrenalineActive = true; }, 80},
+        {"explosion", EnemyKind::Other, [](PlayerCombatComponent&) {}, 85},
+        {"explosion, adrenaline", EnemyKind::Other,
+         [](PlayerCombatComponent& c) { c.AdrenalineActive = true; }, 70},
+        {"god mode", EnemyKind::Melee, [](PlayerCombatComponent& c) { c.Invulnerable = true; },
+         100},
+        {"dashing", EnemyKind::Melee, [](PlayerCombatComponent& c) { c.Dashing = true; }, 100},
+        {"hurt", EnemyKind::Melee, [](PlayerCombatComponent& c) { c.Hurt = true; }, 100},
+        {"shielded", EnemyKind::Melee, [](PlayerCombatComponent& c) { c.IceShieldActive = true; },
+         100},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        const Entity player = MakePlayer();
+        PlayerCombatComponent& combat = Get<PlayerCombatComponent>(player);
+        combat.Health = 100;
+        row.prepare(combat);
+        const Entity enemy = MakeEnemy(row.kind);
+        Publish(EnemyDamageEvent{enemy, player});
+        EXPECT_EQ(combat.Health, row.health) << row.name;
+    }
+
+    SetUp();
+    const Entity player = MakePlayer();
+    Get<PlayerCombatComponent>(player).IceShieldActive = true;
+    const Entity enemy = MakeEnemy(EnemyKind::Melee);
+    Publish(EnemyDamageEvent{enemy, player});
+    EXPECT_EQ(Get<PlayerCombatComponent>(player).IceShieldHits, 1);
+    EXPECT_TRUE(Get<EnemyCombatComponent>(enemy).Debuffs[DebuffKind::Freeze].Active)
+        << "the shield freezes the attacker";
+
+    const Entity bomber = MakeEnemy(EnemyKind::Other);
+    Get<PlayerCombatComponent>(player).IceShieldActive = false;
+    Publish(EnemyDamageEvent{bomber, player});
+    EXPECT_TRUE(Get<EnemyCombatComponent>(bomber).Exploded);
+    EXPECT_EQ(Get<EnemyCombatComponent>(bomber).Health, 0);
+}
+
+TEST_F(EnemyCombatSystemTest, BurnTicksAtTwoAndFourSecondsAndEndsAtFive) {
+    const Entity enemy = MakeEnemy(EnemyKind::Melee);
+    Publish(SetEnemyDebuffEvent{DebuffKind::Burn, enemy});
+    const auto health = [&] { return Get<EnemyCombatComponent>(enemy).Health; };
+    Steps(StepsFor(2.0f) - 2);
+    EXPECT_EQ(health(), 30);
+    Steps(4);
+    EXPECT_EQ(health(), 25);
+    Steps(StepsFor(2.0f) - 4);
+    EXPECT_EQ(health(), 25);
+    Steps(6);
+    EXPECT_EQ(health(), 20);
+    Steps(StepsFor(1.0f) + 2);
+    EXPECT_FALSE(Get<EnemyCombatComponent>(enemy).Debuffs[DebuffKind::Burn].Active);
+    Steps(StepsFor(2.0f));
+    EXPECT_EQ(health(), 20);
+}
+
+TEST_F(EnemyCombatSystemTest, EveryFinishedCorpseGoesInOneStep) {
+    std::vector<Entity> corpses;
+    for (int i = 0; i < 20; ++i) {
+        const Entity enemy = MakeEnemy(EnemyKind::Melee, {static_cast<float>(i), 0.0f});
+        Get<EntityComponent>(enemy).CurrentState = EntityState::Death;
+        Ecs().AddComponent(enemy, AnimationComponent{.AnimationState = "DeathLeft", .Ended = true});
+        corpses.push_back(enemy);
+    }
+    const Entity living = MakeEnemy(EnemyKind::Melee);
+    GetEngine().world.selectedGameEntity = GetEngine().world.gameEntities.size() - 1;
+    Step();
+    for (const Entity corpse : corpses) {
+        EXPECT_FALSE(Ecs().IsAlive(corpse));
+        EXPECT_FALSE(IsListed(GetEngine().world.gameEntities, corpse));
+    }
+    EXPECT_TRUE(Ecs().IsAlive(living));
+    EXPECT_LT(GetEngine().world.selectedGameEntity, GetEngine().world.gameEntities.size());
+}
+
+TEST_F(EnemyCombatSystemTest, AboutThreeCorpsesInTenLeaveAnItem) {
+    int total = 0;
+    constexpr int kCorpses = 2000;
+    for (int i = 0; i < kCorpses; ++i) {
+        const Entity enemy = MakeEnemy(EnemyKind::Melee);
+        Get<EntityComponent>(enemy).CurrentState = EntityState::Death;
+        Ecs().AddComponent(enemy,
+                           AnimationComponent{.AnimationState = "DeathRight", .Ended = true});
+        Step();
+        total = drops;
+    }
+    EXPECT_NEAR(static_cast<double>(total) / kCorpses, 0.3, 0.04);
+}
+
+}  // namespace
+}  // namespace kelvane::test
