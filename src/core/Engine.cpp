@@ -21,6 +21,7 @@
 #include "graphics/NullDevice.h"
 #include "graphics/Screenshot.h"
 #include "platform/Clock.h"
+#include "platform/CloseSignals.h"
 #include "platform/WindowSystem.h"
 #include "serialization/TextSerializer.h"
 #include "systems/AISystem.h"
@@ -145,7 +146,9 @@ void Engine::InitRenderer() {
         device = std::make_unique<GlDevice>();
     }
     RendererSettings settings;
-    settings.preloadTextures = !world.editorEnabled;
+    // Until the editor has its asset browser, it loads every texture at start
+    // as the game does, so that its viewport shows the sprites.
+    settings.preloadTextures = true;
     settings.frameBufferSize =
         FrameBufferSizeFor(window->IsFullScreen(), window->CurrentWidth(), window->CurrentHeight());
     renderer.Init(std::move(device), settings);
@@ -215,6 +218,10 @@ bool Engine::DumpScene(const std::string& path) {
 
 void Engine::Frame(double now) {
     window->PollEvents();
+    // Closing on a signal is closing like Exit: this frame is the last one.
+    if (platform::CloseSignalReceived()) {
+        window->RequestClose();
+    }
     if (!IsHeadless()) {
         glClearColor(0.125f, 0.157f, 0.203f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -232,7 +239,14 @@ void Engine::Frame(double now) {
     Publish(SetPausedAudio{false});
     frameTimer_.Tick(now, world.clock);
 
-    TimeSection("EditorSystem", [] {});
+    if (editor_) {
+        editor_->BeginFrame();
+    }
+    TimeSection("EditorSystem", [&] {
+        if (editor_) {
+            editor_->Update();
+        }
+    });
     FrameClock& clock = world.clock;
     EcsCore& ecs = world.ecs;
     if (stepOnce) {
@@ -274,6 +288,9 @@ void Engine::Frame(double now) {
         render.frame = MakeRenderSettings(*this, render.showDebugBoxes);
         render.Update();
     });
+    if (editor_) {
+        editor_->Render();
+    }
 
     if (options_.screenshot && IsLastFrame()) {
         WriteScreenshot(*options_.screenshot, window->CurrentWidth(), window->CurrentHeight());
@@ -321,6 +338,10 @@ void Engine::Shutdown() {
     shutDown_ = true;
     if (audioStarted_) {
         world.ecs.GetSystem<AudioSystem>()->Shutdown();
+    }
+    if (editor_) {
+        editor_->Shutdown();
+        editor_.reset();
     }
     renderer.Shutdown();
     if (window) {
