@@ -8,6 +8,8 @@
 #include "base/Log.h"
 #include "core/CommandLine.h"
 #include "core/Engine.h"
+#include "editor/Editor.h"
+#include "platform/CloseSignals.h"
 #include "platform/FileSystem.h"
 
 using namespace kelvane;
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
     }
 
     InitLogging();
+    platform::CatchCloseSignals();
     int status = EXIT_SUCCESS;
     try {
         // Files named on the command line are where the user stands, not
@@ -39,8 +42,13 @@ int main(int argc, char** argv) {
             platform::ChangeWorkingDirectory(*options.root);
         }
         EngineInstance() = std::make_unique<Engine>();
-        GetEngine().Init(options);
-        GetEngine().Run();
+        Engine& engine = GetEngine();
+        engine.Init(options);
+        // The editor draws into the window; a headless run has none.
+        if (engine.world.editorEnabled && !engine.IsHeadless()) {
+            engine.AttachEditor(std::make_unique<Editor>(engine));
+        }
+        engine.Run();
     } catch (const std::exception& error) {
         // A broken data file or a missing window is a fail-stop, but one that
         // says what went wrong.

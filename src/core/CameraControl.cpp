@@ -72,9 +72,11 @@ void ResetEditorCamera(Engine& engine) {
 
 void UpdateCameras(Engine& engine) {
     if (engine.world.editorEnabled) {
+        // The editor camera draws into the frame buffer the Scene window shows.
+        const auto target = engine.renderer.EditorFrameBuffer();
         EditorCameraScene scene;
-        scene.width = engine.window->CurrentWidth();
-        scene.height = engine.window->CurrentHeight();
+        scene.width = target ? target->width : engine.window->CurrentWidth();
+        scene.height = target ? target->height : engine.window->CurrentHeight();
         scene.scriptIndex = engine.world.currentGameScriptIndex;
         scene.deltaTime = engine.world.clock.deltaTime;
         scene.followedPlayer = FollowedPlayer(engine);

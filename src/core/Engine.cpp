@@ -19,6 +19,7 @@
 #include "graphics/Screenshot.h"
 #include "input/GamepadKeySource.h"
 #include "platform/Clock.h"
+#include "platform/CloseSignals.h"
 #include "platform/WindowSystem.h"
 #include "scripts/RegisterScripts.h"
 #include "serialization/TextSerializer.h"
@@ -128,7 +129,9 @@ void Engine::InitRenderer() {
         device = std::make_unique<GlDevice>();
     }
     RendererSettings settings;
-    settings.preloadTextures = !world.editorEnabled;
+    // Until the editor has its asset browser, it loads every texture at start
+    // as the game does, so that its viewport shows the sprites.
+    settings.preloadTextures = true;
     settings.frameBufferSize =
         FrameBufferSizeFor(window->IsFullScreen(), window->CurrentWidth(), window->CurrentHeight());
     renderer.Init(std::move(device), settings);
@@ -198,6 +201,10 @@ bool Engine::DumpScene(const std::string& path) {
 
 void Engine::Frame(double now) {
     window->PollEvents();
+    // Closing on a signal is closing like Exit: this frame is the last one.
+    if (platform::CloseSignalReceived()) {
+        window->RequestClose();
+    }
     renderer.ClearWindow();
     TimeSection("Window", [&] { window->Update(); });
 
@@ -212,7 +219,14 @@ void Engine::Frame(double now) {
     Publish(SetPausedAudio{false});
     frameTimer_.Tick(now, world.clock);
 
-    TimeSection("EditorSystem", [] {});
+    if (editor_) {
+        editor_->BeginFrame();
+    }
+    TimeSection("EditorSystem", [&] {
+        if (editor_) {
+            editor_->Update();
+        }
+    });
     FrameClock& clock = world.clock;
     EcsCore& ecs = world.ecs;
     if (stepOnce) {
@@ -254,6 +268,9 @@ void Engine::Frame(double now) {
         render.frame = MakeRenderSettings(*this, render.showDebugBoxes);
         render.Update();
     });
+    if (editor_) {
+        editor_->Render();
+    }
 
     if (options_.screenshot && IsLastFrame()) {
         const int width = window->CurrentWidth();
@@ -304,6 +321,10 @@ void Engine::Shutdown() {
     shutDown_ = true;
     if (audioStarted_) {
         world.ecs.GetSystem<AudioSystem>()->Shutdown();
+    }
+    if (editor_) {
+        editor_->Shutdown();
+        editor_.reset();
     }
     renderer.Shutdown();
     if (window) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/CommandLine.h"
+#include "core/EditorFrontEnd.h"
 #include "core/EngineSceneView.h"
 #include "core/FrameTimer.h"
 #include "core/Window.h"
@@ -63,6 +64,11 @@ public:
 
     bool IsHeadless() const { return options_.headless; }
 
+    // Hands the editor in; from the next frame on it runs in the frame's
+    // editor points and is shut down with the engine.
+    void AttachEditor(std::unique_ptr<EditorFrontEnd> editor) { editor_ = std::move(editor); }
+    bool HasEditor() const { return editor_ != nullptr; }
+
     World world;
     std::string startSceneName;
     bool stepOnce = false;
@@ -96,6 +102,7 @@ private:
     bool IsLastFrame() const;
 
     LaunchOptions options_;
+    std::unique_ptr<EditorFrontEnd> editor_;
     FrameTimer frameTimer_;
     std::int64_t framesRun_ = 0;
     bool shutDown_ = false;

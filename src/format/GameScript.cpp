@@ -62,9 +62,12 @@ std::vector<std::string> SceneNamesOf(const std::vector<std::string>& listedFile
     for (const std::string& file : listedFiles) {
         std::string name = file.substr(file.find_last_of("/\\") + 1);
         const std::string suffix = ".xml";
-        if (name.size() >= suffix.size() && name.ends_with(suffix)) {
-            name.resize(name.size() - suffix.size());
+        // Anything else in the folder, such as the temporary file of a save
+        // that was killed ("X.xml.tmp..."), is no scene.
+        if (!name.ends_with(suffix)) {
+            continue;
         }
+        name.resize(name.size() - suffix.size());
         names.push_back(std::move(name));
     }
     return names;

@@ -23,8 +23,8 @@ GameScript ReadGameScript();
 // intro.
 std::unordered_map<std::string, std::uint64_t> ReadCutsceneOrder();
 
-// The scene names of a folder listing: file names without folder and without
-// a ".xml" suffix, in listing order.
+// The scene names of a folder listing: the ".xml" files' names without folder
+// and suffix, in listing order.
 std::vector<std::string> SceneNamesOf(const std::vector<std::string>& listedFiles);
 
 }  // namespace kelvane

@@ -13,6 +13,9 @@ constexpr float kGlideEndDistance = 1.0f;
 constexpr float kZoomStep = 0.05f;
 constexpr float kMaxZoomBeforeStep = 1.5f;
 constexpr float kMinZoomBeforeStep = 0.5f;
+// Sprites lie at z = 0 and debug lines at z = 1; the eye stands behind both,
+// so that the lines fall inside the clip volume and in front of the sprites.
+constexpr glm::vec3 kEyeLift{0.0f, 0.0f, 2.0f};
 
 }  // namespace
 
@@ -57,7 +60,8 @@ void EditorCamera::Update(const EditorCameraScene& scene) {
     }
     projection_ =
         Ortho(static_cast<float>(scene.width) / zoom, static_cast<float>(scene.height) / zoom);
-    view_ = LookFrom(position, position + lookOffset, up);
+    const glm::vec3 eye = position + kEyeLift;
+    view_ = LookFrom(eye, eye + lookOffset, up);
 }
 
 void EditorCamera::Pan(int direction, float speed, float deltaTime) {

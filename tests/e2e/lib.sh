@@ -22,6 +22,17 @@ run_virtual() {  # runs the program under a virtual X server
     xvfb-run -a -s "-screen 0 1280x720x24" "$KELVANE" "$@"
 }
 
+# A data root made from tests/data/render, seeing the repository's shaders and
+# fonts.
+make_render_root() {  # root
+    local repo
+    repo=$(cd "$DATA/../.." && pwd)
+    cp -r "$DATA/render" "$1"
+    mkdir -p "$1/src" "$1/Assets"
+    ln -s "$repo/src/Shaders" "$1/src/Shaders"
+    cp -r "$repo/Assets/Font" "$1/Assets/Font"
+}
+
 # The window title a data folder's configuration gives the game.
 window_title() {  # root
     sed -n 's/.*<Window Name="\([^"]*\)".*/\1/p' "$1/Config/EngineConfig.xml"

@@ -4,12 +4,8 @@
 # world (x - 320, 180 - y).
 source "$(dirname "$0")/lib.sh" "$@"
 
-REPO=$(cd "$DATA/../.." && pwd)
 ROOT="$SCRATCH/root"
-cp -r "$DATA/render" "$ROOT"
-mkdir -p "$ROOT/src" "$ROOT/Assets"
-ln -s "$REPO/src/Shaders" "$ROOT/src/Shaders"
-cp -r "$REPO/Assets/Font" "$ROOT/Assets/Font"
+make_render_root "$ROOT"
 
 run_virtual --root "$ROOT" --frames 5 --screenshot "$SCRATCH/out.png" >"$SCRATCH/log" 2>&1
 status=$?

@@ -90,8 +90,9 @@ protected:
     }
 
     // Draws one frame as the game does, into the off-screen target cleared
-    // to the background colour.
-    void DrawFrame(bool editor = false) {
+    // to the background colour; through the given cameras' matrices, or else
+    // a view of the target's square from z = 1.
+    void DrawFrame(bool editor = false, const FrameView* view = nullptr) {
         glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
         glViewport(0, 0, kSize, kSize);
         glClearColor(kBackground[0] / 255.0f, kBackground[1] / 255.0f, kBackground[2] / 255.0f,
@@ -108,6 +109,9 @@ protected:
         settings.view.lineView = settings.view.view;
         settings.view.cameraPosition = {kSize / 2.0f, kSize / 2.0f, 1.0f};
         settings.view.lightTarget = {kSize / 2.0f, kSize / 2.0f};
+        if (view != nullptr) {
+            settings.view = *view;
+        }
         settings.windowWidth = kSize;
         settings.windowHeight = kSize;
         RenderFrame(renderer_, scene_.ecs, scene_.Drawable(), settings, lists_);

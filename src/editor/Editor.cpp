@@ -1,0 +1,99 @@
+#include "editor/Editor.h"
+
+#include <imgui.h>
+
+#include "core/Engine.h"
+#include "editor/ConsoleLogWindow.h"
+#include "editor/EditorLayout.h"
+#include "editor/EditorMessage.h"
+#include "editor/PendingWindow.h"
+#include "editor/ProfilerWindow.h"
+#include "editor/SceneViewport.h"
+
+namespace kelvane {
+
+Editor::Editor(Engine& engine)
+    : engine_(engine), layer_(engine.window->Handle()), commands_(engine) {
+    windows_.push_back(std::make_unique<SceneViewport>(engine));
+    windows_.push_back(std::make_unique<PendingWindow>("Inspector"));
+    windows_.push_back(std::make_unique<PendingWindow>("Hierarchy"));
+    windows_.push_back(std::make_unique<ProfilerWindow>(engine.world.clock));
+    windows_.push_back(std::make_unique<PendingWindow>("Assets"));
+    windows_.push_back(std::make_unique<PendingWindow>("Settings"));
+    windows_.push_back(std::make_unique<ConsoleLogWindow>());
+    windows_.push_back(std::make_unique<PendingWindow>("Animator"));
+    windows_.push_back(std::make_unique<PendingWindow>("Tile Palette"));
+    for (const auto& window : windows_) {
+        window->Init();
+    }
+    EditorMessage("Editor Initialized!");
+}
+
+void Editor::BeginFrame() {
+    layer_.NewFrame();
+}
+
+void Editor::Update() {
+    DrawMainMenu(commands_, engine_.world, requests_);
+    if (requests_.resetLayout) {
+        placeAlways_ = true;
+    }
+    if (requests_.focusStep != 0) {
+        FocusStep(requests_.focusStep);
+    }
+    requests_ = {};
+    RunShortcuts();
+    for (const auto& window : windows_) {
+        PlaceNextWindow(*window);
+        window->Update();
+    }
+    placeAlways_ = false;
+}
+
+void Editor::Render() {
+    layer_.Render();
+}
+
+void Editor::Shutdown() {
+    layer_.Shutdown();
+}
+
+void Editor::RunShortcuts() {
+    const ImGuiIO& io = ImGui::GetIO();
+    for (const int key : ShortcutKeys()) {
+        if (!ImGui::IsKeyPressed(key, false)) {
+            continue;
+        }
+        if (const auto command = ShortcutCommand(key, io.KeyCtrl, io.WantTextInput)) {
+            commands_.Run(*command);
+        }
+    }
+}
+
+void Editor::PlaceNextWindow(const EditorWindow& window) {
+    const ImGuiViewport& screen = *ImGui::GetMainViewport();
+    const float menuBar = ImGui::GetFrameHeight();
+    const auto layout = DefaultLayout(screen.Size.x, screen.Size.y, menuBar);
+    const auto place = layout.find(window.Title());
+    if (place == layout.end()) {
+        return;
+    }
+    // What the user moved is kept in imgui.ini; the default applies to a
+    // window that has no saved place, or to all of them on "Layouts".
+    const ImGuiCond when = placeAlways_ ? ImGuiCond_Always : ImGuiCond_FirstUseEver;
+    const PanelRect& rect = place->second;
+    ImGui::SetNextWindowPos({screen.Pos.x + rect.x, screen.Pos.y + rect.y}, when);
+    ImGui::SetNextWindowSize({rect.width, rect.height}, when);
+    if (IsFloatingPanel(window.Title())) {
+        // Floating windows start folded, so that they do not hide the scene.
+        ImGui::SetNextWindowCollapsed(true, when);
+    }
+}
+
+void Editor::FocusStep(int step) {
+    const auto count = static_cast<int>(windows_.size());
+    focused_ = static_cast<std::size_t>((static_cast<int>(focused_) + step + count) % count);
+    ImGui::SetWindowFocus(windows_[focused_]->Title().c_str());
+}
+
+}  // namespace kelvane

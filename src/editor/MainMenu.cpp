@@ -1,0 +1,118 @@
+#include "editor/MainMenu.h"
+
+#include <imgui.h>
+
+#include "editor/EditorCommands.h"
+#include "editor/EditorMessage.h"
+#include "editor/Themes.h"
+#include "world/World.h"
+
+namespace kelvane {
+namespace {
+
+constexpr const char* kCredits[] = {
+    "Kelvane",
+    "Made by the Kelvane team:",
+    "engine, game, editor, art, sound and levels.",
+};
+
+void FileMenu(EditorCommands& commands, const World& world) {
+    if (!ImGui::BeginMenu("File")) {
+        return;
+    }
+    if (ImGui::MenuItem("New Scene")) {
+        commands.NewScene();
+    }
+    if (ImGui::BeginMenu("Open Scene")) {
+        for (std::size_t i = 0; i < world.sceneNames.size(); ++i) {
+            if (ImGui::MenuItem(world.sceneNames[i].c_str())) {
+                commands.OpenScene(i);
+            }
+        }
+        ImGui::EndMenu();
+    }
+    if (ImGui::MenuItem("Save", "Ctrl+S")) {
+        commands.Save();
+    }
+    if (ImGui::MenuItem("Exit")) {
+        commands.Exit();
+    }
+    ImGui::EndMenu();
+}
+
+void EditMenu(EditorCommands& commands) {
+    if (!ImGui::BeginMenu("Edit")) {
+        return;
+    }
+    // Entity commands live in the Hierarchy and the Scene window.
+    for (const char* inert : {"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete"}) {
+        ImGui::MenuItem(inert);
+    }
+    if (ImGui::MenuItem("Play", "F5")) {
+        commands.Play();
+    }
+    if (ImGui::MenuItem("Pause", "F6")) {
+        commands.Pause();
+    }
+    if (ImGui::MenuItem("Stop", "F8")) {
+        commands.Stop();
+    }
+    ImGui::EndMenu();
+}
+
+void WindowMenu(MenuRequests& requests) {
+    if (!ImGui::BeginMenu("Window")) {
+        return;
+    }
+    if (ImGui::MenuItem("Next Window")) {
+        requests.focusStep = 1;
+    }
+    if (ImGui::MenuItem("Previous Window")) {
+        requests.focusStep = -1;
+    }
+    if (ImGui::MenuItem("Layouts")) {
+        requests.resetLayout = true;
+    }
+    ImGui::EndMenu();
+}
+
+void HelpMenu() {
+    if (!ImGui::BeginMenu("Help")) {
+        return;
+    }
+    if (ImGui::BeginMenu("About Kelvane")) {
+        for (const char* line : kCredits) {
+            ImGui::TextUnformatted(line);
+        }
+        ImGui::EndMenu();
+    }
+    ImGui::EndMenu();
+}
+
+void StyleMenu() {
+    if (!ImGui::BeginMenu("Style")) {
+        return;
+    }
+    for (const std::string& name : ThemeNames()) {
+        if (ImGui::MenuItem(name.c_str())) {
+            EditorMessage(ApplyTheme(name, ImGui::GetStyle()));
+        }
+    }
+    ImGui::EndMenu();
+}
+
+}  // namespace
+
+void DrawMainMenu(EditorCommands& commands, const World& world, MenuRequests& requests) {
+    if (!ImGui::BeginMainMenuBar()) {
+        return;
+    }
+    FileMenu(commands, world);
+    EditMenu(commands);
+    WindowMenu(requests);
+    HelpMenu();
+    StyleMenu();
+    ImGui::EndMainMenuBar();
+}
+
+}  // namespace kelvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace kelvane {
+
+class Engine;
+
+// The file "Save" writes: the open scene's, or "Default" when no scene file is
+// open (a new scene, an unlisted name), so that a save never writes over
+// another scene's file.
+std::string SaveTargetName(const Engine& engine);
+
+// The editor's Save: the live world written as Scenes/<target>.xml, game
+// entities then UI entities. Refused while the game plays, since the world
+// then holds the simulation and not the edits. True when the file was written.
+bool SaveOpenScene(Engine& engine);
+
+}  // namespace kelvane

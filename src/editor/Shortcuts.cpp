@@ -1,0 +1,33 @@
+#include "editor/Shortcuts.h"
+
+#include <GLFW/glfw3.h>
+
+namespace kelvane {
+
+const std::vector<int>& ShortcutKeys() {
+    static const std::vector<int> keys = {GLFW_KEY_S, GLFW_KEY_F5, GLFW_KEY_F6, GLFW_KEY_F7,
+                                          GLFW_KEY_F8};
+    return keys;
+}
+
+std::optional<EditorCommand> ShortcutCommand(int key, bool ctrl, bool typing) {
+    if (typing) {
+        return std::nullopt;
+    }
+    switch (key) {
+        case GLFW_KEY_S:
+            return ctrl ? std::optional(EditorCommand::Save) : std::nullopt;
+        case GLFW_KEY_F5:
+            return EditorCommand::Play;
+        case GLFW_KEY_F6:
+            return EditorCommand::Pause;
+        case GLFW_KEY_F7:
+            return EditorCommand::Step;
+        case GLFW_KEY_F8:
+            return EditorCommand::Stop;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace kelvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace kelvane {
+
+enum class EditorCommand { Save, Play, Pause, Step, Stop };
+
+// The keys that have a shortcut, as GLFW key codes.
+const std::vector<int>& ShortcutKeys();
+
+// The command a key press gives: Ctrl+S saves, F5 plays, F6 pauses, F7 steps
+// and F8 stops. Nothing while a text field has the keyboard, so typing is
+// never taken for a command.
+std::optional<EditorCommand> ShortcutCommand(int key, bool ctrl, bool typing);
+
+}  // namespace kelvane
