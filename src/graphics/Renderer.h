@@ -53,6 +53,7 @@ public:
     // Frees every GL object the renderer made. Must run while the context
     // lives; safe to call more than once.
     void Shutdown();
+    bool IsInitialised() const { return device_ != nullptr; }
     // The GL name of a program, by ProgramIndex.
     unsigned Program(int index) const { return programs_[static_cast<std::size_t>(index)]; }
 
