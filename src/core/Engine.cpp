@@ -60,6 +60,19 @@ InputContext InputContextOf(Engine& engine) {
                         engine.world.playing, &engine.world.gameFlow};
 }
 
+// What the scripts need from the scene manager and the camera above them.
+ScriptContext MakeScriptContext(Engine& engine) {
+    SceneManager& scenes = engine.sceneManager;
+    return ScriptContext{engine.world, [&scenes] { return scenes.previousScene; },
+                         [&scenes] { return scenes.sceneBeforePrevious; },
+                         [&engine, &scenes]() -> std::uint64_t {
+                             const auto kind =
+                                 scenes.cutsceneIndices.find(engine.world.currentScene);
+                             return kind != scenes.cutsceneIndices.end() ? kind->second : 0;
+                         },
+                         [&engine](float x, float y) { ShakeCamera(engine, x, y); }};
+}
+
 }  // namespace
 
 Engine::~Engine() {
@@ -84,7 +97,7 @@ void Engine::Init(const LaunchOptions& options) {
     startSceneName = options.scene.value_or(sceneManager.startScene);
     RegisterAllComponents(world.ecs);
     RegisterAllSystems(world, renderer);
-    RegisterAllScripts(*world.ecs.GetSystem<ScriptSystem>());
+    RegisterAllScripts(*world.ecs.GetSystem<ScriptSystem>(), MakeScriptContext(*this));
     if (!IsHeadless()) {
         world.ecs.GetSystem<AudioSystem>()->Start(OpenAudioBackend());
         audioStarted_ = true;

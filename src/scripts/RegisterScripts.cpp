@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "scripts/FlowScripts.h"
 #include "scripts/PendingScript.h"
 #include "systems/ScriptSystem.h"
 
@@ -75,9 +76,13 @@ constexpr std::array<std::string_view, 59> kScriptNames{
 
 }  // namespace
 
-void RegisterAllScripts(ScriptSystem& scripts) {
+void RegisterAllScripts(ScriptSystem& scripts, const ScriptContext& context) {
     for (const std::string_view name : kScriptNames) {
-        scripts.Register(std::string(name), std::make_unique<PendingScript>(std::string(name)));
+        std::unique_ptr<Script> script = MakeFlowScript(name, context);
+        if (script == nullptr) {
+            script = std::make_unique<PendingScript>(std::string(name));
+        }
+        scripts.Register(std::string(name), std::move(script));
     }
 }
 

@@ -31,6 +31,12 @@ void ResetDialogueProgress(GameFlowState& flow) {
     flow.DialogueOpen = false;
     flow.DialogueStep = 0;
     flow.TutorialPrompt1 = true;
+    flow.DungeonInstructionsHidden = false;
+    flow.DialogueSet = 0;
+    flow.DialogueTriggerFired = false;
+    // The ids belong to the scene being left; the next scene's panels enter
+    // themselves again.
+    flow.InstructionEntities.clear();
 }
 
 }  // namespace kelvane

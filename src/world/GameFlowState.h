@@ -1,6 +1,9 @@
 #pragma once
 
 #include <map>
+#include <string>
+
+#include "ecs/Entity.h"
 
 namespace kelvane {
 
@@ -46,6 +49,14 @@ struct GameFlowState {
     bool TutorialPrompt5 = false;
     bool StaircaseReady = false;
     bool TutorialFreeze = false;
+    bool DungeonInstructionsHidden = false;
+    // 0 while the forest's dialogue texts are live, 1 for the dungeon's.
+    int DialogueSet = 0;
+    bool DialogueTriggerFired = false;
+    // The tutorial's instruction panels and captions by entity name; each
+    // enters itself when its script starts, and the level's triggers find
+    // them here. Ids are only good for the scene that entered them.
+    std::map<std::string, Entity> InstructionEntities;
 
     bool operator==(const GameFlowState&) const = default;
 };

@@ -1,4 +1,5 @@
-# The game as `make run` starts it: the forest, drawn and walkable.
+# The forest as `make run` reaches it after the intro: drawn, with its
+# music, and walkable once its opening dialogue has been read.
 source "$(dirname "$0")/lib.sh" "$@"
 
 REPO=$(cd "$DATA/../.." && pwd)
@@ -9,7 +10,7 @@ SHOT="$SCRATCH/forest.png"
 # sprite standing 34 pixels above it.
 # The sound goes to a file, where the forest's music must be heard.
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$SCRATCH/sound.raw" \
-    run_virtual --root "$REPO" --frames 60 --fixed-step --screenshot "$SHOT" \
+    run_virtual --root "$REPO" --scene FORESTSTAGE --frames 60 --fixed-step --screenshot "$SHOT" \
     >"$SCRATCH/log" 2>&1 || { cat "$SCRATCH/log"; fail "the forest did not run"; }
 [ -s "$SCRATCH/sound.raw" ] && tr -d '\000' <"$SCRATCH/sound.raw" | head -c 1 | grep -q . ||
     { cat "$SCRATCH/log"; fail "the forest played no music"; }
@@ -17,26 +18,34 @@ expect_pixel "$SHOT" 650 395 "32 178 162" "the player's tunic, at the centre"
 expect_pixel "$SHOT" 640 370 "240 194 154" "the player's face"
 expect_pixel "$SHOT" 760 320 "79 125 58" "grass of the starting clearing, up and to the right"
 expect_pixel "$SHOT" 900 460 "181 143 88" "the path leading right, two cells below the player"
-expect_pixel "$SHOT" 300 600 "62 115 64" "tree canopy of the forest around the clearing"
+expect_pixel "$SHOT" 300 100 "44 86 51" "tree canopy of the forest around the clearing"
 probes_passed
 
-# A walk along the path to the right, in a smaller window so that frames come
-# quickly: the same data, configured for 640 by 360. The path runs ten cells
-# right of the start (x = -560) to the trees of column 22, whose left side is
-# at x = -224; the player's box is 20 wide, so the trees stop it within a
-# step of x = -234.
-ROOT="$SCRATCH/root"
-mkdir -p "$ROOT/Config" "$ROOT/src"
-for data in Assets Game MapData Scenes; do
-    ln -s "$REPO/$data" "$ROOT/$data"
-done
-ln -s "$REPO/src/Shaders" "$ROOT/src/Shaders"
-cp "$REPO/Config/SoundConfig.xml" "$ROOT/Config/"
-sed 's/Width="[0-9]*" Height="[0-9]*"/Width="640" Height="360"/' \
-    "$REPO/Config/EngineConfig.xml" >"$ROOT/Config/EngineConfig.xml"
-
-drive_game "$(window_title "$ROOT")" "xdotool keydown Right" \
-    --root "$ROOT" --frames 400 --fixed-step --dump-scene "$SCRATCH/walked.xml"
+# A walk along the path to the right, replayed: Space turns the opening
+# dialogue's five pages (the dialogue holds the player until then), then
+# Right is held. The path runs ten cells right of the start (x = -560) to the
+# trees of column 22, whose left side is at x = -224; the player's box is 20
+# wide, so the trees stop it within a step of x = -234.
+{
+    echo "<walk>"
+    echo '  <FrameSize Value="505"/>'
+    index=0
+    for frame in 10 20 30 40 50; do
+        index=$((index + 1))
+        printf '  <Frame%d Time="%.3f" Action="DialogueForestSelection"/>\n' "$index" \
+            "$(awk -v f="$frame" 'BEGIN { print f / 60 }')"
+    done
+    for frame in $(seq 60 559); do
+        index=$((index + 1))
+        printf '  <Frame%d Time="%.3f" Action="PlayerMoveRight"/>\n' "$index" \
+            "$(awk -v f="$frame" 'BEGIN { print f / 60 }')"
+    done
+    echo '  <EndTimer Value="1000"/>'
+    echo "</walk>"
+} >"$SCRATCH/walk.xml"
+"$KELVANE" --headless --root "$REPO" --scene FORESTSTAGE --frames 600 --fixed-step \
+    --playback "$SCRATCH/walk.xml" --dump-scene "$SCRATCH/walked.xml" >"$SCRATCH/log" 2>&1 ||
+    { cat "$SCRATCH/log"; fail "the walk did not replay"; }
 read -r x y <<<"$(entity_position "$SCRATCH/walked.xml" 1)"
 awk -v x="$x" -v y="$y" 'BEGIN { exit !(x > -238 && x <= -234 && y == -302) }' ||
     fail "holding Right along the path left the player at $x $y, not against the trees near -234 -302"

@@ -63,8 +63,10 @@ private:
             if (value <= 0) source.Fail(line, "'" + w[0] + "' must be positive");
             return value;
         };
-        if (w[0] == "output" && w.size() == 2) {
+        if (w[0] == "output" && w.size() >= 2) {
+            // Some fixed texture paths have spaces in them.
             sheet_.output = w[1];
+            for (std::size_t i = 2; i < w.size(); ++i) sheet_.output += " " + w[i];
         } else if (w[0] == "scale") {
             sheet_.scale = number(1);
         } else if (w[0] == "cell") {

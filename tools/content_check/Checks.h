@@ -11,6 +11,9 @@ void CheckEntityDocuments(const ContentTree& tree, Report& report);
 void CheckGameFlow(const ContentTree& tree, Report& report);
 // Animation files, textures and PNG rules, sounds.
 void CheckAssets(const ContentTree& tree, Report& report);
+// Scripts per scene: what each needs on its entity, the timer scripts at
+// most once, the scripts each scene needs, the tutorial's named entities.
+void CheckScripts(const ContentTree& tree, Report& report);
 // Per level: camera, player, triggers, named entities; map geometry and cells.
 void CheckLevels(const ContentTree& tree, Report& report);
 

@@ -15,8 +15,10 @@ entity counts, the element layout of every entity, entity types, states and
 enumerated names, scripts, the game scripts and scene folder, configuration,
 music banks, animation files and the states entities start in, textures and
 PNG rules (transparent corners, hard alpha), sounds (every fixed path, 16-bit
-PCM, peaks below -1 dBFS, no clicks), and per level the camera, player,
-triggers and map cells.
+PCM, peaks below -1 dBFS, no clicks), per level the camera, player, triggers
+and map cells, and per scene its scripts: the components each needs, timer
+scripts at most once, the scripts the scene needs and the named entities
+the tutorial triggers look up.
 
 --compare GENERATED  instead compares files freshly generated into GENERATED
                      with the committed ones under DIR, byte for byte.
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
         CheckGameFlow(tree, report);
         CheckAssets(tree, report);
         CheckLevels(tree, report);
+        CheckScripts(tree, report);
     }
     std::printf("content check: %d errors, %d warnings\n", report.Errors(), report.Warnings());
     return report.Errors() == 0 ? 0 : 1;

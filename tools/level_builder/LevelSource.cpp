@@ -1,5 +1,6 @@
 #include "LevelSource.h"
 
+#include <set>
 #include <sstream>
 
 namespace kelvane::content {
@@ -70,10 +71,59 @@ LegendEntry ParseLegendLine(const SourceText& source, const SourceLine& line) {
     return entry;
 }
 
-void Validate(const SourceText& source, const LevelSource& level, int mapLine) {
-    if (level.scene.empty() || level.tileset.empty() || level.templates.empty()) {
-        source.Fail(1, "a level needs 'scene', 'tileset' and 'templates'");
+const std::set<std::string> kPlacedOptions = {
+    "name",    "size",   "script", "texture", "uv",    "layer",  "hidden", "colour", "text",
+    "spacing", "parent", "offset", "anim",    "audio", "audio2", "flag",   "font"};
+
+// Splits at spaces, keeping a value written key="with spaces" whole.
+std::vector<std::string> SplitQuoted(const SourceText& source, int line, const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ' ' && !quoted) {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
     }
+    if (quoted) source.Fail(line, "a quoted value is not closed");
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+PlacedEntity ParsePlacedLine(const SourceText& source, const SourceLine& line,
+                             const std::filesystem::path& templates) {
+    const std::vector<std::string> w = SplitQuoted(source, line.number, line.text);
+    if (w.size() < 3) source.Fail(line.number, "a placed entity is: TEMPLATE X Y [key=value...]");
+    PlacedEntity placed;
+    placed.line = line.number;
+    placed.entityTemplate = templates / (w[0] + ".xml");
+    placed.position = {ParseFloat(source, line.number, w[1]),
+                       ParseFloat(source, line.number, w[2])};
+    for (std::size_t i = 3; i < w.size(); ++i) {
+        std::string key, value;
+        if (!SplitOption(w[i], key, value) || !kPlacedOptions.contains(key)) {
+            source.Fail(line.number, "unknown entity option '" + w[i] + "'");
+        }
+        placed.options.emplace_back(key, value);
+    }
+    return placed;
+}
+
+void Validate(const SourceText& source, const LevelSource& level, int mapLine) {
+    if (level.scene.empty() || level.templates.empty()) {
+        source.Fail(1, "a scene needs 'scene' and 'templates'");
+    }
+    if (!level.HasMap()) {
+        if (!level.legend.empty()) source.Fail(1, "a legend needs a map");
+        if (level.placed.empty()) source.Fail(1, "the scene has neither a map nor entities");
+        return;
+    }
+    if (level.tileset.empty()) source.Fail(1, "a level with a map needs a 'tileset'");
     for (const auto& [symbol, entry] : level.legend) {
         const bool drawn = entry.kind == CellKind::Floor || entry.kind == CellKind::Wall ||
                            entry.kind == CellKind::Prop || entry.kind == CellKind::Breakable;
@@ -98,7 +148,6 @@ void Validate(const SourceText& source, const LevelSource& level, int mapLine) {
             players += level.legend.at(c).kind == CellKind::Player;
         }
     }
-    if (level.rows.empty()) source.Fail(1, "the level has no map");
     if (players != 1) source.Fail(mapLine, "a level needs exactly one player start");
 }
 
@@ -139,6 +188,13 @@ LevelSource ParseLevel(const SourceText& source) {
                 if (!level.legend.emplace(entry.symbol, entry).second) {
                     source.Fail(lines[i].number, "legend character used twice");
                 }
+            }
+        } else if (w[0] == "entities") {
+            if (level.templates.empty()) source.Fail(line, "'templates' must come before entities");
+            for (++i; i < lines.size() && Words(lines[i].text) != std::vector<std::string>{"end"};
+                 ++i) {
+                if (Words(lines[i].text).empty()) continue;
+                level.placed.push_back(ParsePlacedLine(source, lines[i], level.templates));
             }
         } else if (w[0] == "map") {
             mapLine = line + 1;

@@ -31,6 +31,15 @@ struct LegendEntry {
     int layer = 0;                         // 0 = the kind's default
 };
 
+// An entity placed at a position rather than by the map: screens, panels,
+// captions and dialogue boxes. Options change the template's values.
+struct PlacedEntity {
+    int line = 0;
+    std::filesystem::path entityTemplate;
+    glm::vec2 position{0, 0};
+    std::vector<std::pair<std::string, std::string>> options;
+};
+
 struct LevelSource {
     std::string scene;
     std::filesystem::path tileset;  // sprite source with the tile frames
@@ -41,6 +50,11 @@ struct LevelSource {
     unsigned seed = 1;
     std::map<char, LegendEntry> legend;
     std::vector<std::string> rows;  // top row first, all the same width
+    std::vector<PlacedEntity> placed;
+
+    // A scene without a map (a menu, a splash or a cutscene screen) is only
+    // a camera and its placed entities.
+    bool HasMap() const { return !rows.empty(); }
 
     int Width() const { return rows.empty() ? 0 : static_cast<int>(rows[0].size()); }
     int Height() const { return static_cast<int>(rows.size()); }
@@ -53,6 +67,8 @@ struct LevelSource {
 //   scene NAME, tileset FILE, templates FOLDER, cell UNITS, seed N
 //   legend ... end      lines "C KIND [TILE...] [key=value...]" (C is not '#')
 //   map ... end         rows of legend characters
+//   entities ... end    lines "TEMPLATE X Y [key=value...]"; a value may be
+//                       "quoted" to hold spaces
 LevelSource ParseLevel(const SourceText& source);
 
 }  // namespace kelvane::content

@@ -24,6 +24,9 @@ public:
         files_.scene.push_back(Place(Kind("Camera"), {0, 0}));
         WritePlayer();
         ForEachCell([&](int column, int row) { WriteSceneCell(column, row); });
+        // Before the map's cells, so that scene entities keep their file
+        // indices as ids and can name each other as parents.
+        for (const PlacedEntity& placed : level_.placed) WritePlaced(placed);
         ForEachCell([&](int column, int row) { WriteMapCell(column, row); });
     }
 
@@ -187,6 +190,91 @@ private:
         files_.scene.push_back(trigger);
     }
 
+    void WritePlaced(const PlacedEntity& placed) {
+        const Entity entity = Place(Template(placed.entityTemplate), placed.position);
+        for (const auto& [key, value] : placed.options) {
+            try {
+                Apply(entity, key, value);
+            } catch (const SourceError& error) {
+                throw SourceError("line " + std::to_string(placed.line) + ": " + error.what());
+            }
+        }
+        files_.scene.push_back(entity);
+    }
+
+    template <typename Component>
+    Component& Need(Entity entity, const std::string& key) {
+        if (!ecs_.HasComponent<Component>(entity)) {
+            throw SourceError("'" + key + "' needs a template with " +
+                              std::string(Component::kName));
+        }
+        return Get<Component>(entity);
+    }
+
+    static glm::vec2 Pair(const std::string& key, const std::string& value) {
+        const std::size_t x = value.find('x', 1);
+        if (x == std::string::npos) throw SourceError("'" + key + "' should be AxB");
+        return {std::stof(value.substr(0, x)), std::stof(value.substr(x + 1))};
+    }
+
+    // A parent by file index, or "@Name" for the scene entity of that name
+    // placed before it.
+    Entity ParentIndex(const std::string& value) {
+        if (!value.starts_with('@')) return static_cast<Entity>(std::stoi(value));
+        for (const Entity entity : files_.scene) {
+            if (ecs_.HasComponent<EntityComponent>(entity) &&
+                Get<EntityComponent>(entity).Name == value.substr(1)) {
+                return entity;
+            }
+        }
+        throw SourceError("no entity named '" + value.substr(1) + "' is placed before");
+    }
+
+    // Changes one value of a placed entity; the template must have the
+    // component (and, for it to be written, the value element).
+    void Apply(Entity entity, const std::string& key, const std::string& value) {
+        if (key == "name") {
+            Need<EntityComponent>(entity, key).Name = value;
+        } else if (key == "size") {
+            Need<TransformComponent>(entity, key);
+            Size(entity, Pair(key, value), Pair(key, value));
+        } else if (key == "script") {
+            Need<ScriptComponent>(entity, key).ScriptName = value;
+        } else if (key == "flag") {
+            Need<ScriptComponent>(entity, key).Placeholder1 = value == "true";
+        } else if (key == "texture") {
+            Need<TextureComponent>(entity, key).TexturePath = value;
+        } else if (key == "uv") {
+            const std::size_t comma = value.find(',');
+            if (comma == std::string::npos) throw SourceError("'uv' should be U1xV1,U2xV2");
+            Need<RenderComponent>(entity, key).Point1 = Pair(key, value.substr(0, comma));
+            Need<RenderComponent>(entity, key).Point2 = Pair(key, value.substr(comma + 1));
+        } else if (key == "layer") {
+            Need<RenderComponent>(entity, key).Layer = std::stoi(value);
+        } else if (key == "hidden") {
+            Need<RenderComponent>(entity, key).Invisible = value == "true";
+        } else if (key == "colour") {
+            Need<RenderComponent>(entity, key).Colour = value;
+        } else if (key == "text") {
+            Need<FontComponent>(entity, key).Content = value;
+        } else if (key == "spacing") {
+            Need<FontComponent>(entity, key).Offset = std::stof(value);
+        } else if (key == "font") {
+            Need<FontComponent>(entity, key).FontType =
+                value == "small" ? FontKind::Small : FontKind::Other;
+        } else if (key == "parent") {
+            Need<ParentChildComponent>(entity, key).Parent = ParentIndex(value);
+        } else if (key == "offset") {
+            Need<ParentChildComponent>(entity, key).Offset = Pair(key, value);
+        } else if (key == "anim") {
+            Need<AnimationComponent>(entity, key).AnimationState = value;
+        } else if (key == "audio") {
+            Need<AudioComponent>(entity, key).AudioPath = value;
+        } else if (key == "audio2") {
+            Need<AudioComponent>(entity, key).AudioPath2 = value;
+        }
+    }
+
     void WriteMapCell(int column, int row) {
         const LegendEntry& entry = level_.At(column, row);
         const glm::vec2 centre = Centre(column, row);
@@ -239,6 +327,9 @@ void SaveLevel(LevelFiles& files, const std::filesystem::path& root) {
     TextSerializer writer;
     WriteEntities(writer, files.ecs, files.name, files.scene, extras);
     Save(writer, root / "Scenes" / (files.name + ".xml"));
+    if (files.map.empty()) {
+        return;
+    }
 
     extras.rootValues = [&](ISerializer& w) { WriteMapGeometry(w, files.geometry); };
     extras.entityPrefix = [&](ISerializer& w, Entity entity) {

@@ -31,14 +31,15 @@ struct LevelFiles {
 };
 
 // Entity0 is the camera and Entity1 the player; triggers, props, enemies and
-// breakable walls follow in map order. The map file holds one entity per cell
-// in cell-index order: floors, walls with colliders, and bare wall blockers
-// under breakable walls so enemies path around them. Every entity is a copy
-// of a template: the legend's for players and enemies, the level's template
-// folder's for the rest.
+// breakable walls follow in map order, then the placed entities in source
+// order (a scene without a map has only the camera and those). The map file holds one entity per
+// cell in cell-index order: floors, walls with colliders, and bare wall blockers under breakable
+// walls so enemies path around them. Every entity is a copy of a template: the legend's for players
+// and enemies, the level's template folder's for the rest.
 void BuildLevel(const LevelSource& level, const SpriteSheet& tiles, LevelFiles& files);
 
-// Writes root/Scenes/<name>.xml and root/MapData/<name>.xml.
+// Writes root/Scenes/<name>.xml and, for a level with a map,
+// root/MapData/<name>.xml.
 void SaveLevel(LevelFiles& files, const std::filesystem::path& root);
 
 }  // namespace kelvane::content

@@ -14,8 +14,8 @@ namespace {
 const char* const kUsage = R"(usage: level_builder [--root DIR] [--preview PNG] [--preview-scale P]
                      [--preview-view PNG] LEVEL
 
-Writes DIR/Scenes/<scene>.xml and DIR/MapData/<scene>.xml (default DIR: the
-current folder). --preview also draws the whole level from its tile sprites
+Writes DIR/Scenes/<scene>.xml and, when the scene has a map,
+DIR/MapData/<scene>.xml (default DIR: the current folder). --preview also draws the whole level from its tile sprites
 (P pixels per world unit, default 0.5), with trigger boxes outlined;
 --preview-view draws what a 1280 x 720 window shows around the player start.
 
@@ -37,6 +37,15 @@ Level source ('#' starts a comment):
       C trigger script=NAME [name=N] under=F  touching cells form one box
       C prop TILE under=F [box=WxH] [size=WxH] [layer=L] [name=N]
   map ... end           rows of legend characters, all the same width
+  entities ... end      one line per entity placed at a position, after the
+                        map's: TEMPLATE X Y [key=value...] (TEMPLATE names a
+                        file of the templates folder; "quote" values with
+                        spaces). Keys: name, size=WxH, script, flag=true
+                        (the script's scratch flag), texture, uv=U1xV1,U2xV2,
+                        layer, hidden=true, colour, text, spacing, font=small
+                        or large, parent=INDEX (or @NAME of an entity
+                        placed before), offset=XxY, anim, audio,
+                        audio2. A scene without a map needs no tileset.
 )";
 
 // What a 1280 x 720 window shows at the start: 640 x 360 world units around
@@ -73,7 +82,8 @@ int main(int argc, char** argv) {
     return RunTool(static_cast<int>(rest.size()), rest.data(), kUsage,
                    [&](const auto& source, const auto& root) {
                        const LevelSource level = ParseLevel(SourceText::Load(source));
-                       const SpriteSheet tiles = LoadSpriteSheet(level.tileset);
+                       const SpriteSheet tiles =
+                           level.HasMap() ? LoadSpriteSheet(level.tileset) : SpriteSheet{};
                        LevelFiles files;
                        BuildLevel(level, tiles, files);
                        SaveLevel(files, root);

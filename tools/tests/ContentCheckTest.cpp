@@ -44,6 +44,7 @@ protected:
         CheckGameFlow(tree, report);
         CheckAssets(tree, report);
         CheckLevels(tree, report);
+        CheckScripts(tree, report);
         std::vector<std::string> errors;
         for (const std::string& line : report.Lines()) {
             if (line.starts_with("error: ")) errors.push_back(line);
@@ -209,6 +210,60 @@ TEST_F(ContentCheck, ForbiddenAnimationNameIsCaught) {
 <Spritesheet Path="Assets\Tiles\Forest.png"/><SpriteCount TotalCount="1"/>
 <SpriteFrames><Frame1 Point1="0 0" Point2="0.1 0.1" Duration="0.1"/></SpriteFrames></Arrow_Idle>)");
     ExpectFirstError("Idle must have no animation file for Arrow");
+}
+
+// The entity of a scene with the given name.
+pugi::xml_node Named(pugi::xml_node scene, const std::string& name) {
+    for (pugi::xml_node entity : scene.children()) {
+        if (entity.child("EntityType").child("EntityID").attribute("Name").as_string() == name) {
+            return entity;
+        }
+    }
+    return {};
+}
+
+TEST_F(ContentCheck, ScriptFaults) {
+    struct Case {
+        const char* scene;
+        std::function<void(pugi::xml_node)> change;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"Transition",
+         [](pugi::xml_node s) {
+             s.child("Entity1")
+                 .child("Script")
+                 .child("ScriptName")
+                 .attribute("Name")
+                 .set_value("CreditScript");
+         },
+         "no entity runs TransitionScript"},
+        {"NewCutsceneIntro1",
+         [](pugi::xml_node s) { s.child("Entity1").remove_child("Animation"); },
+         "CutsceneTransitionEvents needs Animation"},
+        {"NorhallLogo",
+         [](pugi::xml_node s) {
+             s.append_copy(s.child("Entity2")).set_name("Entity4");
+             s.child("Entities").attribute("TotalCount").set_value(5);
+         },
+         "StartingGameTransition runs on 2 entities"},
+        {"FORESTSTAGE", [](pugi::xml_node s) { Named(s, "DashText").remove_child("ParentChild"); },
+         "DashText needs a ParentChild"},
+        {"FORESTSTAGE",
+         [](pugi::xml_node s) {
+             Named(s, "MoveText")
+                 .child("Script")
+                 .child("ScriptName")
+                 .attribute("Name")
+                 .set_value("DialogueBox2");
+         },
+         "MoveText must run ForestInstruction"},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Edit(std::string("Scenes/") + c.scene + ".xml", c.change);
+        ExpectFirstError(c.message);
+    }
 }
 
 TEST(Regeneration, ReportsChangedAndStaleFiles) {

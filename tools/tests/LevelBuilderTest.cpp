@@ -169,5 +169,51 @@ TEST_F(LevelBuilder, RejectsMapsTheGameCouldNotLoad) {
     }
 }
 
+TEST_F(LevelBuilder, AScreenIsTheCameraAndItsPlacedEntitiesWithoutAMap) {
+    Build("scene SCREEN\ntemplates " KELVANE_SOURCE_DIR
+          "/content/entities\nentities\n"
+          "PinnedScriptPicture 0 0 name=Card size=80x48 texture=\"Assets\\A b.png\" "
+          "offset=-262x132 hidden=true script=ForestInstruction\n"
+          "PinnedScriptText 5 6 name=Caption text=\"two words\" parent=@Card flag=true "
+          "script=ForestInstruction\n"
+          "end\n");
+    ASSERT_EQ(files_.scene.size(), 3u);
+    EXPECT_EQ(TypeOf(files_.scene[0]), EntityType::Camera);
+    const Entity card = files_.scene[1];
+    const Entity caption = files_.scene[2];
+    EXPECT_EQ(Get<TextureComponent>(card).TexturePath, "Assets\\A b.png");
+    EXPECT_EQ(Get<TransformComponent>(card).Scale, glm::vec2(80, 48));
+    EXPECT_EQ(Get<ParentChildComponent>(card).Offset, glm::vec2(-262, 132));
+    EXPECT_TRUE(Get<RenderComponent>(card).Invisible);
+    EXPECT_EQ(Get<ScriptComponent>(card).ScriptName, "ForestInstruction");
+    EXPECT_EQ(Get<FontComponent>(caption).Content, "two words");
+    EXPECT_EQ(Get<ParentChildComponent>(caption).Parent, card);
+    EXPECT_TRUE(Get<ScriptComponent>(caption).Placeholder1);
+    EXPECT_EQ(Get<TransformComponent>(caption).Position, glm::vec2(5, 6));
+
+    SaveLevel(files_, folder_.Path());
+    EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "Scenes/SCREEN.xml"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "MapData/SCREEN.xml"));
+}
+
+TEST_F(LevelBuilder, RejectsPlacedEntitiesItCannotBuild) {
+    const std::string head = "scene S\ntemplates " KELVANE_SOURCE_DIR "/content/entities\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {head + "entities\nPicture 0 0 colour=BLACK shine=9\nend\n", "unknown entity option"},
+        {head + "entities\nPicture 0 0 script=CreditScript\nend\n", "ScriptComponent"},
+        {head + "entities\nPinnedText 0 0 parent=@Nobody\nend\n", "no entity named 'Nobody'"},
+        {head + "entities\nText 0 0 text=\"open\nend\n", "not closed"},
+        {head, "neither a map nor entities"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            Build(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const SourceError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvane::content

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "scripts/ScriptContext.h"
+#include "systems/ScriptSystem.h"
+#include "world/GameFlowState.h"
+
+namespace kelvane {
+
+// A dialogue box kept up by one of the tutorial prompts: shown and opening
+// the dialogue while its prompt is set. While the prompt is clear it keeps
+// cycling through its stages, hiding the box every third step.
+class PromptDialogueBox : public Script {
+public:
+    PromptDialogueBox(ScriptContext context, bool GameFlowState::*prompt)
+        : context_(std::move(context)), prompt_(prompt) {}
+
+    void Init(Entity entity) override;
+    void Update(Entity entity) override;
+    void End(Entity entity) override;
+
+private:
+    bool Prompted() const;
+
+    ScriptContext context_;
+    bool GameFlowState::*prompt_;
+};
+
+// A dialogue box shown for as long as a dialogue is open, then waiting for
+// the next one. The forest's box is shown and hidden through the renderer's
+// event, the dungeon's directly.
+class OpenDialogueBox : public Script {
+public:
+    enum class Display { ByEvent, Directly };
+
+    OpenDialogueBox(ScriptContext context, Display display)
+        : context_(std::move(context)), display_(display) {}
+
+    void Init(Entity entity) override;
+    void Update(Entity entity) override;
+    void End(Entity entity) override;
+
+private:
+    void Show(Entity entity, bool shown);
+
+    ScriptContext context_;
+    Display display_;
+};
+
+}  // namespace kelvane
