@@ -90,6 +90,7 @@ void Engine::Init(const LaunchOptions& options) {
         audioStarted_ = true;
     }
     ResetEditorCamera(*this);
+    world.shakeCamera = [this](float x, float y) { ShakeCamera(*this, x, y); };
     CreateCameraEntity(world);
     sceneView.CameraEntityMade();
     SubscribeEventHandlers(world.ecs);
