@@ -219,6 +219,10 @@ void Engine::Frame(double now) {
     }
     Publish(SetPausedAudio{false});
     frameTimer_.Tick(now, world.clock);
+    // A fixed-step frame lasts exactly one step, for what the frame times too.
+    if (options_.fixedStep) {
+        world.clock.deltaTime = world.clock.fixedDeltaTime;
+    }
 
     if (editor_) {
         editor_->BeginFrame();
