@@ -103,6 +103,7 @@ void Engine::Init(const LaunchOptions& options) {
         audioStarted_ = true;
     }
     ResetEditorCamera(*this);
+    world.shakeCamera = [this](float x, float y) { ShakeCamera(*this, x, y); };
     CreateCameraEntity(world);
     sceneView.CameraEntityMade();
     SubscribeEventHandlers(world.ecs);
@@ -231,6 +232,10 @@ void Engine::Frame(double now) {
     }
     Publish(SetPausedAudio{false});
     frameTimer_.Tick(now, world.clock);
+    // A fixed-step frame lasts exactly one step, for what the frame times too.
+    if (options_.fixedStep) {
+        world.clock.deltaTime = world.clock.fixedDeltaTime;
+    }
 
     if (editor_) {
         editor_->BeginFrame();

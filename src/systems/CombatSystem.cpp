@@ -6,17 +6,27 @@
 
 #include "ecs/ComponentLookup.h"
 #include "ecs/components/AnimationComponent.h"
+#include "ecs/components/AudioComponent.h"
+#include "ecs/components/EnemyCombatComponent.h"
 #include "ecs/components/PlayerCombatComponent.h"
+#include "ecs/components/RigidBodyComponent.h"
+#include "ecs/components/TextureComponent.h"
+#include "ecs/components/TransformComponent.h"
 #include "events/EventBus.h"
 #include "graphics/Renderer.h"
 #include "systems/AttackPlacement.h"
+#include "systems/Blast.h"
 #include "systems/CombatSound.h"
 #include "systems/ComboPhase.h"
 #include "systems/Dash.h"
-#include "systems/NotBuiltYet.h"
+#include "systems/EnemyHurt.h"
 #include "systems/PlayerAttack.h"
 #include "systems/PlayerHits.h"
+#include "systems/PlayerShots.h"
 #include "systems/PlayerSkills.h"
+#include "systems/ShotHits.h"
+#include "systems/SpawnedBody.h"
+#include "world/EntityFactory.h"
 #include "world/World.h"
 
 namespace kelvane {
@@ -32,13 +42,101 @@ PlayerCombatComponent* CombatOf(World& world, Entity player) {
     return FindComponent<PlayerCombatComponent>(world.ecs, player);
 }
 
-void AdvanceCameraShake(PlayerCombatComponent& combat, float dt) {
+constexpr float kShakeTime = 0.3f;
+constexpr float kHitShake = 2.0f;
+
+void AdvanceCameraShake(World& world, PlayerCombatComponent& combat, float dt) {
     if (combat.CameraShakeTimer > 0.0f) {
-        ReportNotBuiltYet("Camera shake on hits");
+        if (world.shakeCamera) {
+            world.shakeCamera(kHitShake, kHitShake);
+        }
         combat.CameraShakeTimer -= dt;
     } else {
         combat.CameraShakeTimer = 0.0f;
     }
+}
+
+void AdvanceTornado(PlayerCombatComponent& combat, float dt) {
+    if (!combat.TornadoActive) {
+        return;
+    }
+    combat.TornadoAge += dt;
+    combat.TornadoHitTimer = std::max(combat.TornadoHitTimer - dt, 0.0f);
+    if (combat.TornadoAge >= kTornadoLifetime) {
+        combat.TornadoActive = false;
+    }
+}
+
+// Without a boost the blast also fills the meter, more for a kill.
+void DetonateExplosiveArrow(World& world, PlayerCombatComponent& combat) {
+    const Entity arrow = combat.ExplosiveArrow;
+    for (const Entity enemy : EnemiesInBlast(world, arrow)) {
+        const bool killed = BlastEnemy(world, combat, arrow, enemy);
+        if (!IsBoosted(combat)) {
+            GainMeter(combat, killed ? 5.0f : 2.0f);
+        }
+    }
+    if (IsLive(world, arrow)) {
+        DestroyGameEntity(world, arrow);
+    }
+    combat.ExplosiveArrow = kNoEntity;
+    combat.ExplosiveArrowAge = 0.0f;
+    combat.ExplosiveArrowActive = false;
+}
+
+void AdvanceExplosiveArrow(World& world, PlayerCombatComponent& combat, float dt) {
+    if (!combat.ExplosiveArrowActive) {
+        return;
+    }
+    combat.ExplosiveArrowAge += dt;
+    if (combat.ExplosiveArrowAge >= kExplosiveArrowLifetime) {
+        DetonateExplosiveArrow(world, combat);
+    }
+}
+
+// A finished tornado plays its dying animation and goes when that ends.
+void LetTornadoDie(World& world, PlayerCombatComponent& combat) {
+    const Entity tornado = combat.Tornado;
+    combat.Tornado = kNoEntity;
+    combat.TornadoAge = 0.0f;
+    if (!IsLive(world, tornado)) {
+        return;
+    }
+    if (auto* body = FindComponent<RigidBodyComponent>(world.ecs, tornado)) {
+        body->Force = {0.0f, 0.0f};
+        body->Velocity = {0.0f, 0.0f};
+    }
+    if (auto* entity = FindComponent<EntityComponent>(world.ecs, tornado)) {
+        entity->CurrentState = EntityState::Death;
+    }
+    if (auto* animation = FindComponent<AnimationComponent>(world.ecs, tornado)) {
+        animation->DestroyAtEnd = true;
+    }
+    Publish(AnimationChange{tornado, "TornadoDeath"});
+}
+
+constexpr const char* kLavaWallTexture = "Assets\\Spritesheets\\New\\TempLavaWall.png";
+
+void BreakWall(World& world, Entity wall) {
+    auto* entity = FindComponent<EntityComponent>(world.ecs, wall);
+    if (entity == nullptr || entity->CurrentState == EntityState::Death) {
+        return;
+    }
+    entity->CurrentState = EntityState::Death;
+    if (auto* animation = FindComponent<AnimationComponent>(world.ecs, wall)) {
+        if (auto* transform = FindComponent<TransformComponent>(world.ecs, wall)) {
+            transform->Scale *= 2.0f;
+        }
+        animation->DestroyAtEnd = true;
+        const auto* texture = FindComponent<TextureComponent>(world.ecs, wall);
+        const bool lava = texture != nullptr && texture->TexturePath == kLavaWallTexture;
+        Publish(AnimationChange{wall, lava ? "LavaFrontBreak" : "WallBreak2"});
+    }
+    const auto* audio = FindComponent<AudioComponent>(world.ecs, wall);
+    if (audio != nullptr && !audio->AudioPath.empty()) {
+        PlayCombatSound(world, audio->AudioPath);
+    }
+    ++world.gameMap.brokenWalls;
 }
 
 // Health above 100 is cut back; at 0 the player dies, facing the way it
@@ -88,7 +186,7 @@ void CombatSystem::Update() {
         }
         DriveDash(world_, player);
         if (auto* combat = CombatOf(world_, player)) {
-            AdvanceTimers(*combat, dt);
+            AdvanceTimers(player, *combat, dt);
         }
         RunPlayerAttack(world_, player);
         if (auto* combat = CombatOf(world_, player)) {
@@ -102,17 +200,18 @@ void CombatSystem::Update() {
     }
 }
 
-void CombatSystem::AdvanceTimers(PlayerCombatComponent& combat, float dt) {
+void CombatSystem::AdvanceTimers(Entity player, PlayerCombatComponent& combat, float dt) {
     AdvancePhaseTimers(combat, dt);
-    if (!combat.Arrows.empty() || combat.ExplosiveArrow != kNoEntity) {
-        ReportNotBuiltYet("Arrow, fireball and explosive arrow flight");
-    }
+    AgeProjectiles(combat, dt);
+    AdvanceExplosiveArrow(world_, combat, dt);
+    AdvanceTornado(combat, dt);
     AdvanceDashTimer(combat, dt);
     if (AdvanceCast(combat, dt) == CastSkill::FireTornado) {
-        ReportNotBuiltYet("Fire tornado");
+        SpawnTornado(world_, player, combat);
     }
     AdvanceSkillTimers(combat, dt);
-    AdvanceCameraShake(combat, dt);
+    AdvanceCameraShake(world_, combat, dt);
+    DestroyPendingProjectiles(world_, combat);
 }
 
 bool CombatSystem::OnDamage(DamageEvent event) {
@@ -120,10 +219,27 @@ bool CombatSystem::OnDamage(DamageEvent event) {
     if (state == EntityState::Death || state == EntityState::Inactive) {
         return false;
     }
-    if (EntityTypeOf(world_.ecs, event.source) == EntityType::Player) {
-        SwordHit(world_, event.source, event.target);
-    } else {
-        ReportNotBuiltYet("CombatSystem::OnDamage by projectiles and the tornado");
+    const Entity player = world_.ecs.GetPlayer();
+    switch (EntityTypeOf(world_.ecs, event.source)) {
+        case EntityType::Player:
+            SwordHit(world_, event.source, event.target);
+            break;
+        case EntityType::Arrow:
+            ArrowHit(world_, player, event.source, event.target);
+            break;
+        case EntityType::ExplosiveArrow:
+            ExplosiveArrowHit(world_, player, event.source, event.target);
+            break;
+        case EntityType::Tornado: {
+            // A dying tornado no longer hurts.
+            const auto* combat = CombatOf(world_, player);
+            if (combat != nullptr && combat->Tornado == event.source) {
+                TornadoHit(world_, player, event.source, event.target);
+            }
+            break;
+        }
+        default:
+            break;
     }
     return false;
 }
@@ -196,23 +312,69 @@ bool CombatSystem::OnShootTornado(ShootTornadoEvent event) {
     return false;
 }
 
-bool CombatSystem::OnExplosion(ExplosionEvent) {
-    ReportNotBuiltYet("CombatSystem::OnExplosion");
+// A hit bursts the explosive arrow at once; its entity goes at the end of
+// the step.
+bool CombatSystem::OnExplosion(ExplosionEvent event) {
+    auto* combat = CombatOf(world_, event.entity);
+    if (combat == nullptr || !IsLive(world_, combat->ExplosiveArrow)) {
+        return false;
+    }
+    const Entity arrow = combat->ExplosiveArrow;
+    for (const Entity enemy : EnemiesInBlast(world_, arrow)) {
+        BlastEnemy(world_, *combat, arrow, enemy);
+    }
+    combat->ExplosiveArrowActive = false;
     return false;
 }
 
-bool CombatSystem::OnRemoveArrow(RemoveArrowEvent) {
-    ReportNotBuiltYet("CombatSystem::OnRemoveArrow");
+bool CombatSystem::OnRemoveArrow(RemoveArrowEvent event) {
+    auto* combat = CombatOf(world_, event.entity);
+    if (combat == nullptr) {
+        return false;
+    }
+    DestroyPendingProjectiles(world_, *combat);
+    if (!combat->ExplosiveArrowActive && combat->ExplosiveArrow != kNoEntity) {
+        if (IsLive(world_, combat->ExplosiveArrow)) {
+            DestroyGameEntity(world_, combat->ExplosiveArrow);
+        }
+        combat->ExplosiveArrow = kNoEntity;
+    }
+    if (!combat->TornadoActive && combat->Tornado != kNoEntity) {
+        LetTornadoDie(world_, *combat);
+    }
     return false;
 }
 
-bool CombatSystem::OnBreakWall(BreakWallEvent) {
-    ReportNotBuiltYet("CombatSystem::OnBreakWall");
+bool CombatSystem::OnBreakWall(BreakWallEvent event) {
+    auto* combat = CombatOf(world_, event.entity);
+    if (combat == nullptr) {
+        return false;
+    }
+    const std::vector<Entity> walls = std::move(combat->TouchedBreakableWalls);
+    combat->TouchedBreakableWalls.clear();
+    for (const Entity wall : walls) {
+        if (IsLive(world_, wall)) {
+            BreakWall(world_, wall);
+        }
+    }
     return false;
 }
 
-bool CombatSystem::OnBreakIceShield(breakIceShieldEvent) {
-    ReportNotBuiltYet("CombatSystem::OnBreakIceShield");
+// The shield's last hit bursts it: every enemy around is hurt and frozen.
+bool CombatSystem::OnBreakIceShield(breakIceShieldEvent event) {
+    auto* combat = CombatOf(world_, event.entity);
+    if (combat == nullptr) {
+        return false;
+    }
+    const Entity player = event.entity;
+    for (const Entity enemy : EnemiesInBlast(world_, player)) {
+        combat->CameraShakeTimer = kShakeTime;
+        GainMeter(*combat, BlastEnemy(world_, *combat, player, enemy) ? 5.0f : 2.0f);
+        HurtEnemy(world_.ecs, enemy);
+        Publish(SetEnemyDebuffEvent{DebuffKind::Freeze, enemy});
+    }
+    combat->IceShieldHits = 0;
+    combat->IceShieldActive = false;
     return false;
 }
 

@@ -32,7 +32,7 @@ public:
     bool OnPhaseReset(PhaseResetEvent event);
 
 private:
-    void AdvanceTimers(PlayerCombatComponent& combat, float dt);
+    void AdvanceTimers(Entity player, PlayerCombatComponent& combat, float dt);
 
     Renderer& renderer_;
 };

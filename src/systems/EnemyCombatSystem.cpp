@@ -15,8 +15,8 @@
 #include "systems/CombatSound.h"
 #include "systems/EnemyCorpses.h"
 #include "systems/EnemyDebuffs.h"
+#include "systems/EnemyProjectiles.h"
 #include "systems/EnemyStrikes.h"
-#include "systems/NotBuiltYet.h"
 #include "world/BoundingBoxOps.h"
 #include "world/World.h"
 
@@ -24,6 +24,7 @@ namespace kelvane {
 namespace {
 
 constexpr float kVfxTime = 0.3f;
+constexpr float kStrikeShake = 10.0f;
 
 const char* KindPrefix(int kind) {
     return kind == EnemyKind::Melee ? "" : kind == EnemyKind::Ranged ? "Ranged" : "Suicide";
@@ -80,14 +81,16 @@ void EnemyCombatSystem::Update() {
         AdvanceTimers(enemy, *combat, dt);
         StartAttack(enemy, *combat);
         Die(enemy, *combat);
-        if (!combat->Projectiles.empty()) {
-            ReportNotBuiltYet("Enemy projectile flight and removal");
-        }
+        BurstPendingProjectiles(world_, *combat);
     }
+    AgeOrphans(world_, orphans_, dt);
     std::vector<Entity> corpses;
     for (const Entity enemy : entities) {
         if (IsFinishedCorpse(world_, enemy)) {
             corpses.push_back(enemy);
+            // Their shots outlive them and burst when their time is up.
+            auto& shots = world_.ecs.GetComponent<EnemyCombatComponent>(enemy).Projectiles;
+            orphans_.insert(orphans_.end(), shots.begin(), shots.end());
         }
     }
     RemoveCorpses(world_, corpses);
@@ -107,9 +110,12 @@ void EnemyCombatSystem::AdvanceTimers(Entity enemy, EnemyCombatComponent& combat
         CountDown(combat.HurtTimer, dt);
         combat.Hurt = combat.HurtTimer > 0.0f;
     }
+    AgeEnemyProjectiles(combat, dt);
     AdvanceDebuffs(world_.ecs, enemy, combat, dt);
     if (combat.CameraShakeTimer > 0.0f) {
-        ReportNotBuiltYet("Camera shake on enemy strikes");
+        if (world_.shakeCamera) {
+            world_.shakeCamera(kStrikeShake, kStrikeShake);
+        }
         combat.CameraShakeTimer -= dt;
     } else {
         combat.CameraShakeTimer = 0.0f;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "ecs/components/LiveProjectile.h"
 #include "events/Events.h"
 #include "systems/WorldSystem.h"
 
@@ -22,6 +25,9 @@ private:
     void AdvanceAttack(Entity enemy, EnemyCombatComponent& combat, float dt);
     void StartAttack(Entity enemy, EnemyCombatComponent& combat);
     void Die(Entity enemy, EnemyCombatComponent& combat);
+
+    // Shots of enemies whose corpses have gone.
+    std::vector<LiveProjectile> orphans_;
 };
 
 }  // namespace kelvane

@@ -7,13 +7,14 @@
 #include "ecs/components/ColliderComponent.h"
 #include "ecs/components/EnemyCombatComponent.h"
 #include "ecs/components/PlayerCombatComponent.h"
+#include "ecs/components/RigidBodyComponent.h"
 #include "ecs/components/TransformComponent.h"
 #include "events/EventBus.h"
 #include "events/Events.h"
 #include "systems/AttackPlacement.h"
 #include "systems/CombatSound.h"
 #include "systems/EnemyDebuffs.h"
-#include "systems/NotBuiltYet.h"
+#include "systems/EnemyProjectiles.h"
 #include "world/EntityDirection.h"
 #include "world/World.h"
 
@@ -25,6 +26,7 @@ constexpr float kChargeForce = 2000.0f;
 constexpr float kHitKnockback = 30000.0f;
 constexpr int kMeleeDamage = 10;
 constexpr int kExplosionDamage = 15;
+constexpr int kProjectileDamage = 5;
 constexpr float kDamageTakenFactor = 2.0f;
 
 // Two bodies on the same spot give no direction to push in.
@@ -100,6 +102,32 @@ void EnemyReaches(World& world, Entity enemy, EnemyCombatComponent& attacker, En
     }
 }
 
+float SignOf(float v) {
+    return v > 0.0f ? 1.0f : v < 0.0f ? -1.0f : 0.0f;
+}
+
+// A shot that hits anything is spent; one whose enemy has gone bursts at
+// once, as there is no one left to spend it.
+void ProjectileReaches(World& world, Entity projectile, Entity target) {
+    const Entity owner = OwnerOfProjectile(world, projectile);
+    auto* combat = FindComponent<PlayerCombatComponent>(world.ecs, target);
+    if (combat != nullptr && EntityTypeOf(world.ecs, target) == EntityType::Player &&
+        !IsProtected(*combat) && !ShieldAbsorbs(target, *combat)) {
+        const auto* shooter =
+            owner != kNoEntity ? FindComponent<EnemyCombatComponent>(world.ecs, owner) : nullptr;
+        const float k = shooter != nullptr ? shooter->RangedKnockbackForce.x : 0.0f;
+        const auto* body = FindComponent<RigidBodyComponent>(world.ecs, projectile);
+        const glm::vec2 flight = body != nullptr ? body->Force : glm::vec2{0.0f, 0.0f};
+        HurtPlayer(world, target, *combat, kProjectileDamage,
+                   {SignOf(flight.x) * k, SignOf(flight.y) * k});
+    }
+    if (owner == kNoEntity) {
+        BurstProjectile(world, projectile);
+    } else {
+        world.ecs.GetComponent<EnemyCombatComponent>(owner).PendingRemovals.push_back(projectile);
+    }
+}
+
 }  // namespace
 
 void Strike(World& world, Entity enemy, EnemyCombatComponent& combat) {
@@ -110,7 +138,7 @@ void Strike(World& world, Entity enemy, EnemyCombatComponent& combat) {
             Publish(EnemyAttackBoxCollisionEvent{enemy});
             break;
         case EnemyKind::Ranged:
-            ReportNotBuiltYet("Ranged enemy projectiles");
+            FireEnemyProjectile(world, combat);
             break;
         default:
             break;
@@ -133,6 +161,10 @@ void ChargeAtPlayer(World& world, Entity enemy) {
 }
 
 void DamagePlayer(World& world, Entity source, Entity player) {
+    if (EntityTypeOf(world.ecs, source) == EntityType::EnemyProjectile) {
+        ProjectileReaches(world, source, player);
+        return;
+    }
     auto* combat = FindComponent<PlayerCombatComponent>(world.ecs, player);
     if (combat == nullptr || IsProtected(*combat) ||
         !world.ecs.HasComponent<TransformComponent>(player) ||
@@ -144,8 +176,6 @@ void DamagePlayer(World& world, Entity source, Entity player) {
     if (type == EntityType::Enemy && attacker != nullptr &&
         EntityStateOf(world.ecs, source) != EntityState::Inactive) {
         EnemyReaches(world, source, *attacker, player, *combat);
-    } else if (type == EntityType::EnemyProjectile) {
-        ReportNotBuiltYet("Enemy projectile hits");
     }
 }
 

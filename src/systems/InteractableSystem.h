@@ -5,6 +5,8 @@
 
 namespace kelvane {
 
+// Pick-ups: weapons and potions lying in a level or dropped by enemies,
+// collected by the player.
 class InteractableSystem : public WorldSystem {
 public:
     using WorldSystem::WorldSystem;

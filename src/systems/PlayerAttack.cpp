@@ -11,7 +11,7 @@
 #include "systems/AttackPlacement.h"
 #include "systems/CombatSound.h"
 #include "systems/ComboPhase.h"
-#include "systems/NotBuiltYet.h"
+#include "systems/PlayerShots.h"
 #include "world/EntityDirection.h"
 #include "world/World.h"
 
@@ -91,6 +91,32 @@ void FinishingSwing(World& world, Entity player, PlayerCombatComponent& combat) 
     }
 }
 
+// Phases one and two shoot once each.
+void Shoot(World& world, Entity player, PlayerCombatComponent& combat) {
+    const AttackSequence& phase = CurrentPhaseOf(combat);
+    const bool done = combat.Weapon == WeaponKind::Bow ? phase.BowShotDone : phase.StaffCastDone;
+    if (!done) {
+        FireVolley(world, player, combat);
+        PresentAttack(world, player);
+    }
+}
+
+// The bow's explosive arrow and the staff's tornado: one per phase, and none
+// while the last one is still out.
+void FinishingShot(World& world, Entity player, PlayerCombatComponent& combat) {
+    AttackSequence& phase = CurrentPhaseOf(combat);
+    if (combat.Weapon == WeaponKind::Bow) {
+        if (!phase.BowShotDone && !combat.ExplosiveArrowActive) {
+            FireExplosiveArrow(world, player, combat);
+            PresentAttack(world, player);
+        }
+    } else if (!phase.StaffCastDone && !combat.TornadoActive) {
+        SpawnTornado(world, player, combat);
+        phase.StaffCastDone = true;
+        PresentAttack(world, player);
+    }
+}
+
 }  // namespace
 
 void PresentAttack(World& world, Entity player) {
@@ -121,8 +147,15 @@ void RunPlayerAttack(World& world, Entity player) {
     if (combat == nullptr || !CurrentPhaseOf(*combat).PhaseActive) {
         return;
     }
+    if (combat->Weapon == WeaponKind::Bow || combat->Weapon == WeaponKind::Staff) {
+        if (combat->CurrentPhase < 2) {
+            Shoot(world, player, *combat);
+        } else {
+            FinishingShot(world, player, *combat);
+        }
+        return;
+    }
     if (combat->Weapon != WeaponKind::Sword) {
-        ReportNotBuiltYet("Bow and staff attacks");
         return;
     }
     if (combat->CurrentPhase < 2) {

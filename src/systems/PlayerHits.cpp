@@ -39,9 +39,12 @@ glm::vec2 SwordKnockback(glm::vec2 k, int state) {
 
 }  // namespace
 
+bool IsBoosted(const PlayerCombatComponent& combat) {
+    return combat.Invulnerable || combat.AdrenalineActive;
+}
+
 int BoostedDamage(const PlayerCombatComponent& combat, int damage) {
-    const bool boosted = combat.Invulnerable || combat.AdrenalineActive;
-    return boosted ? static_cast<int>(static_cast<float>(damage) * 1.5f) : damage;
+    return IsBoosted(combat) ? static_cast<int>(static_cast<float>(damage) * 1.5f) : damage;
 }
 
 void GainMeter(PlayerCombatComponent& combat, float amount) {

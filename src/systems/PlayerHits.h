@@ -7,6 +7,9 @@ namespace kelvane {
 struct PlayerCombatComponent;
 struct World;
 
+// God mode or adrenaline boost the damage the player deals.
+bool IsBoosted(const PlayerCombatComponent& combat);
+
 // God mode or adrenaline raise the damage the player deals by half, rounded
 // down.
 int BoostedDamage(const PlayerCombatComponent& combat, int damage);

@@ -51,7 +51,8 @@ void RegisterAllSystems(World& world, Renderer& renderer) {
     ecs.RegisterSystem<ParentChildSystem>(Requiring<ParentChildComponent>(ecs), world);
     ecs.RegisterSystem<ScriptSystem>(Requiring<ScriptComponent>(ecs), world);
     ecs.RegisterSystem<ParticleSystem>(
-        Requiring<TransformComponent, RigidBodyComponent, ParticleEmitterComponent>(ecs), world);
+        Requiring<TransformComponent, RigidBodyComponent, ParticleEmitterComponent>(ecs), world,
+        renderer);
     ecs.RegisterSystem<GridSystem>(Requiring<TransformComponent, GridComponent>(ecs), world);
 }
 

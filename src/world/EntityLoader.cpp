@@ -6,6 +6,7 @@
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
 #include "world/LoadedBoxes.h"
+#include "world/LoadedParticles.h"
 #include "world/World.h"
 
 namespace kelvane {
@@ -84,6 +85,7 @@ LoadedEntities LoadEntities(World& world, TextDeserializer& reader, const std::s
         const LoadedEntityFacts facts = ReadEntityComponents(
             reader, world.ecs, entity, mode == LoadMode::Prefab ? &placement : nullptr);
         SetUpLoadedBoxes(world.ecs, entity);
+        RecountLoadedParticles(world.ecs, entity);
         Register(world, entity, facts);
         if (gridMode) {
             loaded.cellToEntity[cell] = entity;

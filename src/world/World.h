@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,6 +58,11 @@ struct World {
     std::uint64_t currentGameScriptIndex = 0;
     std::string requestedScene;
     bool sceneChangeRequested = false;
+
+    // Moves the game view by up to the two amplitudes for this frame; hits
+    // and strikes call it while their shake lasts. Empty where there is no
+    // camera to shake.
+    std::function<void(float, float)> shakeCamera;
 
     FrameClock clock;
     Random random;

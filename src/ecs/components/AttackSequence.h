@@ -26,6 +26,8 @@ struct AttackSequence {
     float ArrowLifetime = 3.0f;
     float BowPhaseLifetime = 0.5f;
     int BowShotCount = 3;
+    // Sideways distance between the arrows of one volley.
+    float ArrowSpacing = 30.0f;
 
     glm::vec2 StaffShotpointOffset{50.0f, 0.0f};
     glm::vec2 StaffKnockbackForce{10000.0f, 0.0f};

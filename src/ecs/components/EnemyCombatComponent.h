@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <glm/vec2.hpp>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "ecs/Entity.h"
 #include "ecs/components/BoundingBox.h"
 #include "ecs/components/Enums.h"
+#include "ecs/components/LiveProjectile.h"
 
 namespace kelvane {
 
@@ -52,7 +54,8 @@ struct EnemyCombatComponent {
     float DelayTimer = 0.0f;
     float RecoverTimer = 0.0f;
     float DeathTimer = 0.0f;
-    std::vector<Entity> Projectiles;
+    std::vector<LiveProjectile> Projectiles;
+    std::deque<Entity> PendingRemovals;
     bool Attacking = false;
     // The strike has happened, or the attack was interrupted.
     bool Recovering = false;

@@ -70,7 +70,9 @@ enum Value : int { Melee = 0, Ranged, Other };
 }  // namespace EnemyKind
 
 namespace InteractableKind {
-enum Value : int { Weapon = 0, HealthPotion, Other };
+// Scene files name the first two; any other text reads as the adrenaline
+// potion.
+enum Value : int { Weapon = 0, HealthPotion, Other, AdrenalinePotion = Other };
 }  // namespace InteractableKind
 
 namespace BoundingBoxKind {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <glm/vec2.hpp>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "ecs/components/AttackSequence.h"
 #include "ecs/components/BoundingBox.h"
 #include "ecs/components/Enums.h"
+#include "ecs/components/LiveProjectile.h"
 
 namespace kelvane {
 
@@ -22,6 +24,10 @@ inline constexpr float kSkillCastTime = 1.5f;
 inline constexpr float kIceShieldCooldown = 15.0f;
 inline constexpr int kIceShieldMaximumHits = 3;
 inline constexpr float kFireTornadoCooldown = 10.0f;
+inline constexpr float kExplosiveArrowLifetime = 0.5f;
+inline constexpr int kExplosiveArrowDamage = 10;
+inline constexpr float kTornadoLifetime = 3.0f;
+inline constexpr int kTornadoDamage = 2;
 
 struct PlayerCombatComponent {
     static constexpr std::string_view kName = "PlayerCombatComponent";
@@ -36,8 +42,22 @@ struct PlayerCombatComponent {
     // Combat state of the running game.
     // Where arrows, fireballs and the tornado appear.
     glm::vec2 ShotPoint{0.0f, 0.0f};
-    std::vector<Entity> Arrows;
+    // Arrows and fireballs in flight, and those to destroy at the end of the
+    // step.
+    std::vector<LiveProjectile> Projectiles;
+    std::deque<Entity> PendingRemovals;
+    // The bow's finisher bursts after a fixed time if it hits nothing first.
     Entity ExplosiveArrow = kNoEntity;
+    float ExplosiveArrowAge = 0.0f;
+    bool ExplosiveArrowActive = false;
+    // The staff's finisher and the fire-tornado skill: one tornado at a time.
+    Entity Tornado = kNoEntity;
+    float TornadoAge = 0.0f;
+    // A tornado hits again only after this has counted down to 0.
+    float TornadoHitTimer = 0.0f;
+    bool TornadoActive = false;
+    // The glow after drinking a health potion.
+    float PotionTimer = 0.0f;
     // The meter that pays for skills; hits and blasts fill it.
     float Adrenaline = 0.0f;
     float AdrenalineMaximum = 100.0f;
