@@ -84,7 +84,7 @@ void Engine::Init(const LaunchOptions& options) {
     startSceneName = options.scene.value_or(sceneManager.startScene);
     RegisterAllComponents(world.ecs);
     RegisterAllSystems(world, renderer);
-    RegisterAllScripts(*world.ecs.GetSystem<ScriptSystem>());
+    RegisterAllScripts(*world.ecs.GetSystem<ScriptSystem>(), actionContext);
     if (!IsHeadless()) {
         world.ecs.GetSystem<AudioSystem>()->Start(OpenAudioBackend());
         audioStarted_ = true;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "scripts/MenuScripts.h"
 #include "scripts/PendingScript.h"
 #include "systems/ScriptSystem.h"
 
@@ -75,9 +76,16 @@ constexpr std::array<std::string_view, 59> kScriptNames{
 
 }  // namespace
 
-void RegisterAllScripts(ScriptSystem& scripts) {
+void RegisterAllScripts(ScriptSystem& scripts, ActionContext& context) {
     for (const std::string_view name : kScriptNames) {
-        scripts.Register(std::string(name), std::make_unique<PendingScript>(std::string(name)));
+        std::unique_ptr<Script> script = MakeMenuScript(name, context);
+        if (script == nullptr) {
+            script = MakeHudScript(name, context);
+        }
+        if (script == nullptr) {
+            script = std::make_unique<PendingScript>(std::string(name));
+        }
+        scripts.Register(std::string(name), std::move(script));
     }
 }
 

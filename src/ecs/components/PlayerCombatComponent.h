@@ -52,6 +52,8 @@ struct PlayerCombatComponent {
     bool IceShieldActive = false;
     int IceShieldHits = 0;
     float FireTornadoCooldown = 0.0f;
+    // Counts down the glow of a potion just drunk.
+    float PotionTimer = 0.0f;
     bool Casting = false;
     int CastSkill = CastSkill::None;
     float CastTimer = 0.0f;
