@@ -31,6 +31,13 @@ struct LegendEntry {
     int layer = 0;                         // 0 = the kind's default
 };
 
+// An entity that rides on the camera or the player (HUD, shadows, effects):
+// its template names the parent, the level gives the offset.
+struct Attachment {
+    std::filesystem::path entityTemplate;
+    glm::vec2 offset{0, 0};
+};
+
 struct LevelSource {
     std::string scene;
     std::filesystem::path tileset;  // sprite source with the tile frames
@@ -40,7 +47,8 @@ struct LevelSource {
     float cell = 32;  // world units per grid cell
     unsigned seed = 1;
     std::map<char, LegendEntry> legend;
-    std::vector<std::string> rows;  // top row first, all the same width
+    std::vector<std::string> rows;        // top row first, all the same width
+    std::vector<Attachment> attachments;  // placed after the player, in order
 
     int Width() const { return rows.empty() ? 0 : static_cast<int>(rows[0].size()); }
     int Height() const { return static_cast<int>(rows.size()); }
@@ -51,6 +59,7 @@ struct LevelSource {
 
 // Reads a level:
 //   scene NAME, tileset FILE, templates FOLDER, cell UNITS, seed N
+//   attach FILE X Y     an entity whose template parents it, at offset X Y
 //   legend ... end      lines "C KIND [TILE...] [key=value...]" (C is not '#')
 //   map ... end         rows of legend characters
 LevelSource ParseLevel(const SourceText& source);

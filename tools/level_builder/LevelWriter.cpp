@@ -23,6 +23,7 @@ public:
         files_.geometry = {level_.Width(), level_.Height(), CellSize(), Min(), -Min()};
         files_.scene.push_back(Place(Kind("Camera"), {0, 0}));
         WritePlayer();
+        WriteAttachments();
         ForEachCell([&](int column, int row) { WriteSceneCell(column, row); });
         ForEachCell([&](int column, int row) { WriteMapCell(column, row); });
     }
@@ -83,6 +84,16 @@ private:
             files_.scene.push_back(
                 Place(Template(entry.entityTemplate), Centre(column, row) + entry.offset));
         });
+    }
+
+    void WriteAttachments() {
+        for (const Attachment& attachment : level_.attachments) {
+            const Entity entity = Place(Template(attachment.entityTemplate), attachment.offset);
+            if (ecs_.HasComponent<ParentChildComponent>(entity)) {
+                Get<ParentChildComponent>(entity).Offset = attachment.offset;
+            }
+            files_.scene.push_back(entity);
+        }
     }
 
     // A stable pick among variants, so regenerating gives the same map.
