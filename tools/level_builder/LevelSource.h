@@ -48,7 +48,7 @@ struct LevelSource {
     unsigned seed = 1;
     std::map<char, LegendEntry> legend;
     std::vector<std::string> rows;        // top row first, all the same width
-    std::vector<Attachment> attachments;  // placed after the player, in order
+    std::vector<Attachment> attachments;  // placed after the level's own entities
 
     int Width() const { return rows.empty() ? 0 : static_cast<int>(rows[0].size()); }
     int Height() const { return static_cast<int>(rows.size()); }

@@ -23,8 +23,9 @@ public:
         files_.geometry = {level_.Width(), level_.Height(), CellSize(), Min(), -Min()};
         files_.scene.push_back(Place(Kind("Camera"), {0, 0}));
         WritePlayer();
-        WriteAttachments();
         ForEachCell([&](int column, int row) { WriteSceneCell(column, row); });
+        // Last, so that the level's own entities keep their ids.
+        WriteAttachments();
         ForEachCell([&](int column, int row) { WriteMapCell(column, row); });
     }
 

@@ -95,9 +95,9 @@ TEST_F(LevelBuilder, SceneStartsWithCameraAndPlayerAndMergesTriggerCells) {
     EXPECT_TRUE(Get<ScriptComponent>(trigger).State);
 }
 
-// Attached entities follow the player, riding on the parent their template
-// names at the offset the level gives.
-TEST_F(LevelBuilder, AttachedEntitiesComeAfterThePlayerAtTheirOffsets) {
+// Attached entities come after the level's own, riding on the parent their
+// template names at the offset the level gives.
+TEST_F(LevelBuilder, AttachedEntitiesComeLastAtTheirOffsets) {
     folder_.Write("bar.xml", R"(<Bar><EntityType><Type Value="Object"/></EntityType>
 <Transform><Position X="0" Y="0"/><Scale X="10" Y="10"/><Rotation Value="0"/></Transform>
 <ParentChild><EntityAttached ID="0"/><Offset Vec2DValue="0 0"/></ParentChild></Bar>)");
