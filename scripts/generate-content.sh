@@ -25,3 +25,7 @@ cd "$repo"
 for level in content/levels/*.txt content/scenes/*.txt; do
     "$bin/level_builder" --root "$out" "$level"
 done
+# Menu scenes are not tile maps: they are written as scene files in
+# content/screens and only copied to where the game reads them.
+mkdir -p "$out/Scenes"
+cp content/screens/*.xml "$out/Scenes/"

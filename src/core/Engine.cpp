@@ -97,7 +97,8 @@ void Engine::Init(const LaunchOptions& options) {
     startSceneName = options.scene.value_or(sceneManager.startScene);
     RegisterAllComponents(world.ecs);
     RegisterAllSystems(world, renderer);
-    RegisterAllScripts(*world.ecs.GetSystem<ScriptSystem>(), MakeScriptContext(*this));
+    RegisterAllScripts(*world.ecs.GetSystem<ScriptSystem>(), MakeScriptContext(*this),
+                       actionContext);
     if (!IsHeadless()) {
         world.ecs.GetSystem<AudioSystem>()->Start(OpenAudioBackend());
         audioStarted_ = true;

@@ -7,6 +7,7 @@
 
 #include "core/CommandLine.h"
 #include "core/EditorFrontEnd.h"
+#include "core/EngineMenuScreen.h"
 #include "core/EngineSceneView.h"
 #include "core/FrameTimer.h"
 #include "core/Window.h"
@@ -81,11 +82,13 @@ public:
     EngineSceneView sceneView{*this};
     UIPresetManager uiPresets{world};
     SceneManager sceneManager{world, uiPresets, sceneView};
-    // What the input actions act on; menus change scenes and end the game
-    // through it.
+    // The overlays and the window's full screen, as the menus change them.
+    EngineMenuScreen menuScreen{*this};
+    // What the input actions and the scripts act on; menus change scenes,
+    // open overlays and end the game through it.
     ActionContext actionContext{world,
                                 [this](const std::string& name) { sceneManager.ChangeScene(name); },
-                                [this] { window->RequestClose(); }};
+                                [this] { window->RequestClose(); }, &menuScreen};
     // Every input action's handler, by name; fixed for the whole run.
     const ActionRegistry actions = BuildActionRegistry(actionContext);
     GameInput gameInput{actions};

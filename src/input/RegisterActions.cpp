@@ -1,22 +1,23 @@
 #include "input/RegisterActions.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
-#include "base/Log.h"
 #include "input/FlowActions.h"
 #include "input/GameplayActions.h"
 #include "input/InputAction.h"
 #include "input/PauseMenuActions.h"
+#include "input/QuitMenuActions.h"
 #include "input/ScrolledMenuActions.h"
+#include "input/SettingsMenuActions.h"
 
 namespace kelvane {
 namespace {
 
 using namespace InputAction;
 
-// The handler of each action; null for the settings panels, the how-to-play
-// screen and the quit boxes, whose overlays are not built yet.
+// The handler of each action.
 constexpr std::array<std::pair<int, void (*)(ActionContext&)>, kInputActionCount> kHandlers{{
     {PlayerMoveUp, MovePlayerUp},
     {PlayerMoveLeft, MovePlayerLeft},
@@ -39,21 +40,21 @@ constexpr std::array<std::pair<int, void (*)(ActionContext&)>, kInputActionCount
     {PauseMenuCloseMenu, ClosePauseMenu},
     {PauseMenuEnterSelection, EnterPauseSelection},
     {PauseMenuEscape, EscapePauseMenu},
-    {AudioSettingsToggleLeft, nullptr},
-    {AudioSettingsToggleRight, nullptr},
-    {AudioSettingsToggleSerialize, nullptr},
-    {AudioSettingsToggleDown, nullptr},
-    {AudioSettingsToggleUp, nullptr},
-    {GraphicsSettingsEnterSelection, nullptr},
-    {GraphicsSettingsToggleLeft, nullptr},
-    {GraphicsSettingsToggleRight, nullptr},
-    {GraphicsSettingsToggleDown, nullptr},
-    {GraphicsSettingsToggleUp, nullptr},
+    {AudioSettingsToggleLeft, AudioSettingsLeft},
+    {AudioSettingsToggleRight, AudioSettingsRight},
+    {AudioSettingsToggleSerialize, EnterAudioSettingsSelection},
+    {AudioSettingsToggleDown, AudioSettingsDown},
+    {AudioSettingsToggleUp, AudioSettingsUp},
+    {GraphicsSettingsEnterSelection, EnterGraphicsSettingsSelection},
+    {GraphicsSettingsToggleLeft, GraphicsSettingsLeft},
+    {GraphicsSettingsToggleRight, GraphicsSettingsRight},
+    {GraphicsSettingsToggleDown, GraphicsSettingsDown},
+    {GraphicsSettingsToggleUp, GraphicsSettingsUp},
     {MainMenuEnterSelection, EnterMainMenuSelection},
     {MainMenuToggleDown, MainMenuDown},
     {MainMenuToggleUp, MainMenuUp},
     {MainMenuExit, ExitGame},
-    {MainMenuCloseHowToPlayScreen, nullptr},
+    {MainMenuCloseHowToPlayScreen, CloseHowToPlayScreen},
     {CreditsEnterSelection, ReturnToMainMenu},
     {CreditsReturn, ReturnToMainMenu},
     {DefeatEnterSelection, EnterDefeatSelection},
@@ -65,9 +66,9 @@ constexpr std::array<std::pair<int, void (*)(ActionContext&)>, kInputActionCount
     {VictoryExit, ExitGame},
     {CutsceneSkip, SkipCutscene},
     {CutsceneSkip2, SkipEndingCutscene},
-    {QuitEnterSelection, nullptr},
-    {QuitToggleLeft, nullptr},
-    {QuitToggleRight, nullptr},
+    {QuitEnterSelection, EnterQuitBoxSelection},
+    {QuitToggleLeft, QuitBoxLeft},
+    {QuitToggleRight, QuitBoxRight},
     {DialogueEnterSelection, CloseDialogue},
     {DialogueTutorialTransition, EnterDungeonFromTutorial},
     {DialogueForestSelection, AdvanceForestDialogue},
@@ -81,17 +82,8 @@ constexpr std::array<std::pair<int, void (*)(ActionContext&)>, kInputActionCount
 ActionRegistry BuildActionRegistry(ActionContext& context) {
     ActionRegistry registry;
     for (const auto& [index, handler] : kHandlers) {
-        const std::string name(ActionName(index));
-        if (handler != nullptr) {
-            registry.RegisterAction(name, [&context, handler] { handler(context); });
-        } else {
-            registry.RegisterAction(name, [name, reported = false]() mutable {
-                if (!reported) {
-                    reported = true;
-                    Log()->warn("{}: not built yet", name);
-                }
-            });
-        }
+        registry.RegisterAction(std::string(ActionName(index)),
+                                [&context, handler] { handler(context); });
     }
     return registry;
 }

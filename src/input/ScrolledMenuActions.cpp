@@ -1,13 +1,10 @@
 #include "input/ScrolledMenuActions.h"
 
-#include <set>
-#include <string>
-
-#include "base/Log.h"
 #include "ecs/ComponentLookup.h"
 #include "ecs/components/Enums.h"
 #include "ecs/components/TransformComponent.h"
 #include "input/ActionContext.h"
+#include "input/MenuScreen.h"
 #include "input/MenuSounds.h"
 #include "world/World.h"
 
@@ -23,14 +20,7 @@ constexpr float kDefeatUpTickVolume = 0.5f;
 enum MainMenuEntry { kPlay = 0, kHowToPlay, kSettings, kCredits, kQuit };
 enum EndScreenEntry { kRetry = 0, kQuitBox };
 
-// Entries whose overlays are not built yet say so once each.
-void ReportEntryNotBuilt(const std::string& action, const char* entry) {
-    static std::set<std::string> reported;
-    const std::string name = action + ": " + entry;
-    if (reported.insert(name).second) {
-        Log()->warn("{} not built yet", name);
-    }
-}
+constexpr int kAudioSettingsRows = 5;
 
 // Moves every entity of the scene but the camera, which frames the menu.
 void ScrollScene(World& world, float dy) {
@@ -69,12 +59,12 @@ void EndScreenUp(World& world, int& selection, float tickVolume) {
     }
 }
 
-void EnterEndScreenSelection(ActionContext& context, int& selection, const char* action) {
+void EnterEndScreenSelection(ActionContext& context, int& selection, const char* quitBox) {
     PlayClick(context.world);
     if (selection == kRetry) {
         context.changeScene("Transition");
     } else {
-        ReportEntryNotBuilt(action, "quit box");
+        context.screen->OpenOverlay(quitBox);
     }
 }
 
@@ -115,17 +105,19 @@ void EnterMainMenuSelection(ActionContext& context) {
             context.changeScene("NewCutsceneIntro1");
             break;
         case kHowToPlay:
-            ReportEntryNotBuilt("MainMenuEnterSelection", "how to play");
+            context.screen->OpenOverlay("MainMenuHowToPlayScreen");
             break;
         case kSettings:
-            ReportEntryNotBuilt("MainMenuEnterSelection", "settings");
+            context.screen->OpenOverlay("AUDIOSETTINGS");
+            context.screen->Highlight("Boundary0", context.world.gameFlow.SettingsSelection,
+                                      kAudioSettingsRows);
             break;
         case kCredits:
             selection = kPlay;
             context.changeScene("Credits");
             break;
         default:
-            ReportEntryNotBuilt("MainMenuEnterSelection", "quit box");
+            context.screen->OpenOverlay("QUITBOXBLUE");
             break;
     }
 }
@@ -139,8 +131,7 @@ void DefeatUp(ActionContext& context) {
 }
 
 void EnterDefeatSelection(ActionContext& context) {
-    EnterEndScreenSelection(context, context.world.gameFlow.DefeatSelection,
-                            "DefeatEnterSelection");
+    EnterEndScreenSelection(context, context.world.gameFlow.DefeatSelection, "QUITBOX");
 }
 
 void VictoryDown(ActionContext& context) {
@@ -152,8 +143,7 @@ void VictoryUp(ActionContext& context) {
 }
 
 void EnterVictorySelection(ActionContext& context) {
-    EnterEndScreenSelection(context, context.world.gameFlow.VictorySelection,
-                            "VictoryEnterSelection");
+    EnterEndScreenSelection(context, context.world.gameFlow.VictorySelection, "QUITBOXBLUE2");
 }
 
 }  // namespace kelvane

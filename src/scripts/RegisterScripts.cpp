@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "scripts/FlowScripts.h"
+#include "scripts/MenuScripts.h"
 #include "scripts/PendingScript.h"
 #include "systems/ScriptSystem.h"
 
@@ -76,9 +77,15 @@ constexpr std::array<std::string_view, 59> kScriptNames{
 
 }  // namespace
 
-void RegisterAllScripts(ScriptSystem& scripts, const ScriptContext& context) {
+void RegisterAllScripts(ScriptSystem& scripts, const ScriptContext& flow, ActionContext& menus) {
     for (const std::string_view name : kScriptNames) {
-        std::unique_ptr<Script> script = MakeFlowScript(name, context);
+        std::unique_ptr<Script> script = MakeFlowScript(name, flow);
+        if (script == nullptr) {
+            script = MakeMenuScript(name, menus);
+        }
+        if (script == nullptr) {
+            script = MakeHudScript(name, menus);
+        }
         if (script == nullptr) {
             script = std::make_unique<PendingScript>(std::string(name));
         }

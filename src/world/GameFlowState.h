@@ -38,6 +38,10 @@ struct GameFlowState {
     int MainMenuSelection = 0;
     int DefeatSelection = 0;
     int VictorySelection = 0;
+    // Highlighted rows of the settings pages (shared by audio and graphics)
+    // and of the quit boxes: 0 yes, 1 no.
+    int SettingsSelection = 0;
+    int QuitSelection = 0;
 
     // Dialogues and tutorials.
     bool DialogueOpen = false;

@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "HeadlessEngineTest.h"
 #include "RecordingAudioBackend.h"
-#include "base/Log.h"
 #include "ecs/components/Components.h"
 #include "input/FlowActions.h"
 #include "input/GameplayActions.h"
 #include "input/PauseMenuActions.h"
-#include "input/RegisterActions.h"
 #include "input/ScrolledMenuActions.h"
 #include "systems/AudioSystem.h"
 
@@ -296,20 +292,6 @@ TEST_F(MenuActionsTest, TheCreditsButtonAndTheDashMakeTheirSounds) {
     EXPECT_EQ(Played(), (std::vector<std::pair<std::string, float>>{
                             {kClick, 1.0f}, {"Assets/SFX/PlayerSounds/dash.wav", 1.0f}}))
         << "a dash already running makes no second sound";
-}
-
-TEST_F(MenuActionsTest, AnActionNotBuiltYetSaysSoOnce) {
-    std::ostringstream output;
-    Log()->sinks().push_back(std::make_shared<spdlog::sinks::ostream_sink_st>(output));
-    const ActionRegistry registry = BuildActionRegistry(context);
-    registry.InvokeAction("QuitToggleLeft");
-    registry.InvokeAction("QuitToggleLeft");
-    Log()->sinks().pop_back();
-
-    const std::string text = output.str();
-    const auto first = text.find("QuitToggleLeft: not built yet");
-    ASSERT_NE(first, std::string::npos) << text;
-    EXPECT_EQ(text.find("QuitToggleLeft", first + 1), std::string::npos) << text;
 }
 
 }  // namespace

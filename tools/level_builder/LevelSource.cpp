@@ -180,6 +180,10 @@ LevelSource ParseLevel(const SourceText& source) {
             level.cell = ParseFloat(source, line, w[1]);
         } else if (w[0] == "seed" && w.size() == 2) {
             level.seed = static_cast<unsigned>(ParseInt(source, line, w[1]));
+        } else if (w[0] == "attach" && w.size() == 4) {
+            level.attachments.push_back(
+                {source.Path().parent_path() / w[1],
+                 {ParseFloat(source, line, w[2]), ParseFloat(source, line, w[3])}});
         } else if (w[0] == "legend") {
             for (++i; i < lines.size() && Words(lines[i].text) != std::vector<std::string>{"end"};
                  ++i) {

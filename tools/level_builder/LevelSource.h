@@ -40,6 +40,13 @@ struct PlacedEntity {
     std::vector<std::pair<std::string, std::string>> options;
 };
 
+// An entity that rides on the camera or the player (HUD, shadows, effects):
+// its template names the parent, the level gives the offset.
+struct Attachment {
+    std::filesystem::path entityTemplate;
+    glm::vec2 offset{0, 0};
+};
+
 struct LevelSource {
     std::string scene;
     std::filesystem::path tileset;  // sprite source with the tile frames
@@ -51,6 +58,7 @@ struct LevelSource {
     std::map<char, LegendEntry> legend;
     std::vector<std::string> rows;  // top row first, all the same width
     std::vector<PlacedEntity> placed;
+    std::vector<Attachment> attachments;  // placed after the level's own entities
 
     // A scene without a map (a menu, a splash or a cutscene screen) is only
     // a camera and its placed entities.
@@ -65,6 +73,7 @@ struct LevelSource {
 
 // Reads a level:
 //   scene NAME, tileset FILE, templates FOLDER, cell UNITS, seed N
+//   attach FILE X Y     an entity whose template parents it, at offset X Y
 //   legend ... end      lines "C KIND [TILE...] [key=value...]" (C is not '#')
 //   map ... end         rows of legend characters
 //   entities ... end    lines "TEMPLATE X Y [key=value...]"; a value may be

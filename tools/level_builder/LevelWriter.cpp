@@ -27,6 +27,8 @@ public:
         // Before the map's cells, so that scene entities keep their file
         // indices as ids and can name each other as parents.
         for (const PlacedEntity& placed : level_.placed) WritePlaced(placed);
+        // After them, so that the level's own and placed entities keep their ids.
+        WriteAttachments();
         ForEachCell([&](int column, int row) { WriteMapCell(column, row); });
     }
 
@@ -86,6 +88,16 @@ private:
             files_.scene.push_back(
                 Place(Template(entry.entityTemplate), Centre(column, row) + entry.offset));
         });
+    }
+
+    void WriteAttachments() {
+        for (const Attachment& attachment : level_.attachments) {
+            const Entity entity = Place(Template(attachment.entityTemplate), attachment.offset);
+            if (ecs_.HasComponent<ParentChildComponent>(entity)) {
+                Get<ParentChildComponent>(entity).Offset = attachment.offset;
+            }
+            files_.scene.push_back(entity);
+        }
     }
 
     // A stable pick among variants, so regenerating gives the same map.

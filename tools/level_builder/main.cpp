@@ -27,6 +27,8 @@ Level source ('#' starts a comment):
                         BreakableWall, Prop, TriggerBox (.xml)
   cell UNITS            world units per grid cell (default 32)
   seed N                picks among tile variants
+  attach FILE X Y       an entity template whose ParentChild names its parent
+                        (0 the camera, 1 the player), placed at offset X Y
   legend ... end        one line per map character:
       C floor TILE...                walkable ground (variants by hash)
       C wall TILE... [edge-s=T,T]    solid cell; edge-n/s/e/w tiles are used

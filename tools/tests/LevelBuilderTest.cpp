@@ -95,6 +95,24 @@ TEST_F(LevelBuilder, SceneStartsWithCameraAndPlayerAndMergesTriggerCells) {
     EXPECT_TRUE(Get<ScriptComponent>(trigger).State);
 }
 
+// Attached entities come after the level's own, riding on the parent their
+// template names at the offset the level gives.
+TEST_F(LevelBuilder, AttachedEntitiesComeLastAtTheirOffsets) {
+    folder_.Write("bar.xml", R"(<Bar><EntityType><Type Value="Object"/></EntityType>
+<Transform><Position X="0" Y="0"/><Scale X="10" Y="10"/><Rotation Value="0"/></Transform>
+<ParentChild><EntityAttached ID="0"/><Offset Vec2DValue="0 0"/></ParentChild></Bar>)");
+    Build(Head("TESTLEVEL") +
+          "attach bar.xml -300 160\nattach bar.xml -300 140\nlegend\n. floor Grass\n"
+          "P player template=player.xml under=.\nend\nmap\n.P\nend\n");
+    ASSERT_EQ(files_.scene.size(), 4u);
+    EXPECT_EQ(TypeOf(files_.scene[1]), EntityType::Player);
+    for (const auto& [index, y] : {std::pair{2, 160.0f}, std::pair{3, 140.0f}}) {
+        const auto& link = Get<ParentChildComponent>(files_.scene[index]);
+        EXPECT_EQ(link.Parent, files_.scene[0]);
+        EXPECT_EQ(link.Offset, glm::vec2(-300, y));
+    }
+}
+
 TEST_F(LevelBuilder, MapCoversEveryCellInIndexOrder) {
     Build(kLevel);
     EXPECT_EQ(files_.geometry.gridMin, glm::vec2(-64, -48));

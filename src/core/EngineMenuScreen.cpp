@@ -1,0 +1,55 @@
+#include "core/EngineMenuScreen.h"
+
+#include "core/Engine.h"
+#include "ecs/ComponentLookup.h"
+#include "ecs/components/RenderComponent.h"
+
+namespace kelvane {
+namespace {
+
+// Text is drawn over everything, overlays included, so the scene's own words
+// step aside while an overlay is open.
+void HideSceneText(World& world, bool hidden) {
+    for (const Entity entity : world.gameEntities) {
+        if (EntityTypeOf(world.ecs, entity) != EntityType::GameFont) {
+            continue;
+        }
+        if (auto* render = FindComponent<RenderComponent>(world.ecs, entity)) {
+            render->Invisible = hidden;
+        }
+    }
+}
+
+}  // namespace
+
+void EngineMenuScreen::OpenOverlay(const std::string& name) {
+    engine_.uiPresets.LoadUIPreset(name, false);
+    HideSceneText(engine_.world, true);
+}
+
+void EngineMenuScreen::CloseOverlay() {
+    engine_.uiPresets.ClearUIPreset();
+    HideSceneText(engine_.world, false);
+}
+
+void EngineMenuScreen::Highlight(const std::string& group, int index, int count) {
+    engine_.uiPresets.HighlightPresetButton(group, index, count);
+}
+
+Entity EngineMenuScreen::SwitchChannel() const {
+    return engine_.uiPresets.SwitchChannel();
+}
+
+void EngineMenuScreen::RequestPanelSwitch() {
+    engine_.sceneManager.settingsSwitchPending = true;
+}
+
+bool EngineMenuScreen::IsFullScreen() const {
+    return engine_.window->IsFullScreen();
+}
+
+void EngineMenuScreen::ToggleFullScreen() {
+    engine_.window->SetFullScreen(!engine_.window->IsFullScreen());
+}
+
+}  // namespace kelvane

@@ -1,0 +1,149 @@
+#include "input/SettingsMenuActions.h"
+
+#include <algorithm>
+#include <glm/vec2.hpp>
+
+#include "events/EventBus.h"
+#include "events/Events.h"
+#include "input/ActionContext.h"
+#include "input/MenuScreen.h"
+#include "input/MenuSounds.h"
+#include "systems/AudioSystem.h"
+#include "world/World.h"
+
+namespace kelvane {
+namespace {
+
+constexpr int kAudioRows = 5;
+constexpr int kGraphicsRows = 4;
+constexpr const char* kAudioGroup = "Boundary0";
+constexpr const char* kGraphicsGroup = "Boundary1";
+
+enum AudioRow { kAudioTab = 0, kMusic, kEffects, kAudioSpare, kAudioBack };
+enum GraphicsRow { kGraphicsTab = 0, kFullScreen, kGraphicsSpare, kGraphicsBack };
+
+constexpr float kVolumeStep = 0.1f;
+
+// The tab strip's bands: Left pressed, Right pressed.
+constexpr glm::vec2 kLeftBandMin{0.0f, 0.0f};
+constexpr glm::vec2 kLeftBandMax{1.0f, 0.3333f};
+constexpr glm::vec2 kRightBandMin{0.0f, 0.333f};
+constexpr glm::vec2 kRightBandMax{1.0f, 0.6667f};
+
+void MoveRow(ActionContext& context, int by, int rows, const char* group) {
+    int& row = context.world.gameFlow.SettingsSelection;
+    PlayTick(context.world);
+    row = (row + by + rows) % rows;
+    context.screen->Highlight(group, row, rows);
+}
+
+// Left is -1, right +1: the tab strip shows the key pressed, and the other
+// page follows a moment later.
+void PressTab(ActionContext& context, int direction) {
+    PlayTick(context.world);
+    const bool left = direction < 0;
+    Publish(ChangeTextureUV{context.screen->SwitchChannel(), left ? kLeftBandMin : kRightBandMin,
+                            left ? kLeftBandMax : kRightBandMax});
+    context.screen->RequestPanelSwitch();
+}
+
+// Changes made here last for the run only; the settings file keeps its own.
+void ChangeVolume(World& world, int row, float by) {
+    AudioSystem& audio = *world.ecs.GetSystem<AudioSystem>();
+    if (row == kMusic) {
+        audio.SetBgmVolume(std::clamp(audio.BgmVolume() + by, 0.0f, 1.0f));
+    } else {
+        audio.SetSfxVolume(std::clamp(audio.SfxVolume() + by, 0.0f, 1.0f));
+    }
+}
+
+void AudioSideways(ActionContext& context, int direction) {
+    const int row = context.world.gameFlow.SettingsSelection;
+    if (row == kAudioTab) {
+        PressTab(context, direction);
+    } else if (row == kMusic || row == kEffects) {
+        ChangeVolume(context.world, row, direction * kVolumeStep);
+    }
+}
+
+void GraphicsSideways(ActionContext& context, int direction) {
+    if (context.world.gameFlow.SettingsSelection == kGraphicsTab) {
+        PressTab(context, direction);
+    } else {
+        PlayTick(context.world);
+    }
+}
+
+void LeaveSettings(ActionContext& context) {
+    context.screen->CloseOverlay();
+    context.world.gameFlow.SettingsSelection = 0;
+}
+
+}  // namespace
+
+void AudioSettingsLeft(ActionContext& context) {
+    AudioSideways(context, -1);
+}
+
+void AudioSettingsRight(ActionContext& context) {
+    AudioSideways(context, 1);
+}
+
+void EnterAudioSettingsSelection(ActionContext& context) {
+    const int row = context.world.gameFlow.SettingsSelection;
+    if (row == kAudioSpare) {
+        PlayClick(context.world);
+    } else if (row == kAudioBack) {
+        PlayClick(context.world);
+        LeaveSettings(context);
+    }
+}
+
+void AudioSettingsDown(ActionContext& context) {
+    MoveRow(context, 1, kAudioRows, kAudioGroup);
+}
+
+void AudioSettingsUp(ActionContext& context) {
+    MoveRow(context, -1, kAudioRows, kAudioGroup);
+}
+
+void GraphicsSettingsLeft(ActionContext& context) {
+    GraphicsSideways(context, -1);
+}
+
+void GraphicsSettingsRight(ActionContext& context) {
+    GraphicsSideways(context, 1);
+}
+
+void EnterGraphicsSettingsSelection(ActionContext& context) {
+    switch (context.world.gameFlow.SettingsSelection) {
+        case kFullScreen:
+            PlayClick(context.world);
+            context.screen->ToggleFullScreen();
+            break;
+        case kGraphicsSpare:
+            PlayClick(context.world);
+            break;
+        case kGraphicsBack:
+            PlayClick(context.world);
+            LeaveSettings(context);
+            break;
+        default:
+            break;
+    }
+}
+
+void GraphicsSettingsDown(ActionContext& context) {
+    MoveRow(context, 1, kGraphicsRows, kGraphicsGroup);
+}
+
+void GraphicsSettingsUp(ActionContext& context) {
+    MoveRow(context, -1, kGraphicsRows, kGraphicsGroup);
+}
+
+void CloseHowToPlayScreen(ActionContext& context) {
+    PlayClick(context.world);
+    context.screen->CloseOverlay();
+}
+
+}  // namespace kelvane
