@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -89,9 +90,29 @@ public:
         size_ = 0;
     }
 
+    std::unique_ptr<ComponentRecordsCopy> CopyRecords() const override {
+        auto copy = std::make_unique<PackedCopy>();
+        copy->owners.assign(entityAt_.begin(), entityAt_.begin() + size_);
+        copy->records.assign(records_.begin(), records_.begin() + size_);
+        return copy;
+    }
+
+    void RestoreRecords(const ComponentRecordsCopy& copy) override {
+        const auto& packed = static_cast<const PackedCopy&>(copy);
+        ClearAll();
+        for (std::size_t position = 0; position < packed.owners.size(); ++position) {
+            InsertData(packed.owners[position], packed.records[position]);
+        }
+    }
+
     static constexpr std::uint32_t kNoPosition = UINT32_MAX;
 
 private:
+    struct PackedCopy final : ComponentRecordsCopy {
+        std::vector<Entity> owners;
+        std::vector<T> records;
+    };
+
     std::vector<T> records_;
     std::array<std::uint32_t, MAX_ENTITIES> positionOf_;
     std::array<Entity, MAX_ENTITIES> entityAt_;

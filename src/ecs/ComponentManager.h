@@ -76,6 +76,10 @@ public:
     // Empties every array.
     void ClearAll();
 
+    // One copy per array, in component type order.
+    std::vector<std::unique_ptr<ComponentRecordsCopy>> CopyAllRecords() const;
+    void RestoreAllRecords(const std::vector<std::unique_ptr<ComponentRecordsCopy>>& copies);
+
     // Record names indexed by component type, i.e. in registration order.
     const std::vector<std::string_view>& GetComponentNames() const { return names_; }
 

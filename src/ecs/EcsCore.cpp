@@ -31,6 +31,22 @@ void EcsCore::DestroyAllEntities() {
     componentManager_->ClearAll();
 }
 
+EcsCore::Snapshot EcsCore::TakeSnapshot() const {
+    return Snapshot{*entityManager_, componentManager_->CopyAllRecords(), player_};
+}
+
+void EcsCore::RestoreSnapshot(const Snapshot& snapshot) {
+    *entityManager_ = snapshot.entities;
+    componentManager_->RestoreAllRecords(snapshot.records);
+    systemManager_->ClearAllEntities();
+    for (Entity entity = 0; entity < MAX_ENTITIES; ++entity) {
+        if (entityManager_->IsAlive(entity)) {
+            systemManager_->EntitySignatureChanged(entity, entityManager_->GetSignature(entity));
+        }
+    }
+    player_ = snapshot.player;
+}
+
 bool EcsCore::HasAnyComponent(Entity entity, Signature mask) const {
     return entity < MAX_ENTITIES && !(entityManager_->GetSignature(entity) & mask).None();
 }

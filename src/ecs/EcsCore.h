@@ -29,6 +29,20 @@ public:
     // Leaves no entity anywhere; the next created entity is 0 again.
     void DestroyAllEntities();
 
+    // Everything that makes up the entities: live ids, signatures, the order
+    // free ids are handed out in, every record at its packed position and
+    // the player id. Systems' member sets follow from the signatures.
+    struct Snapshot {
+        EntityManager entities;
+        std::vector<std::unique_ptr<ComponentRecordsCopy>> records;
+        Entity player = kNoEntity;
+    };
+
+    Snapshot TakeSnapshot() const;
+    // Puts back exactly the snapshot's entities; ids created afterwards come
+    // in the same order as they would have after the snapshot was taken.
+    void RestoreSnapshot(const Snapshot& snapshot);
+
     // Ids kept across frames must be checked before use: the entity may be gone.
     bool IsAlive(Entity entity) const { return entityManager_->IsAlive(entity); }
     std::uint32_t GetLivingEntityCount() const { return entityManager_->GetLivingEntityCount(); }

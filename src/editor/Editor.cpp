@@ -1,11 +1,15 @@
 #include "editor/Editor.h"
 
+#include <GLFW/glfw3.h>
 #include <imgui.h>
 
 #include "core/Engine.h"
 #include "editor/ConsoleLogWindow.h"
+#include "editor/DebugKeys.h"
 #include "editor/EditorLayout.h"
 #include "editor/EditorMessage.h"
+#include "editor/HierarchyWindow.h"
+#include "editor/InspectorWindow.h"
 #include "editor/PendingWindow.h"
 #include "editor/ProfilerWindow.h"
 #include "editor/SceneViewport.h"
@@ -14,9 +18,9 @@ namespace kelvane {
 
 Editor::Editor(Engine& engine)
     : engine_(engine), layer_(engine.window->Handle()), commands_(engine) {
-    windows_.push_back(std::make_unique<SceneViewport>(engine));
-    windows_.push_back(std::make_unique<PendingWindow>("Inspector"));
-    windows_.push_back(std::make_unique<PendingWindow>("Hierarchy"));
+    windows_.push_back(std::make_unique<SceneViewport>(engine, commands_, state_));
+    windows_.push_back(std::make_unique<InspectorWindow>(engine, state_));
+    windows_.push_back(std::make_unique<HierarchyWindow>(engine, commands_, state_));
     windows_.push_back(std::make_unique<ProfilerWindow>(engine.world.clock));
     windows_.push_back(std::make_unique<PendingWindow>("Assets"));
     windows_.push_back(std::make_unique<PendingWindow>("Settings"));
@@ -43,6 +47,7 @@ void Editor::Update() {
     }
     requests_ = {};
     RunShortcuts();
+    RunDebugKeys();
     for (const auto& window : windows_) {
         PlaceNextWindow(*window);
         window->Update();
@@ -66,6 +71,18 @@ void Editor::RunShortcuts() {
         }
         if (const auto command = ShortcutCommand(key, io.KeyCtrl, io.WantTextInput)) {
             commands_.Run(*command);
+        }
+    }
+}
+
+void Editor::RunDebugKeys() {
+    const ImGuiIO& io = ImGui::GetIO();
+    for (const int key : {GLFW_KEY_TAB, GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_SHIFT}) {
+        if (!ImGui::IsKeyPressed(key, false)) {
+            continue;
+        }
+        if (const auto debugKey = DebugKeyFor(key, engine_.world.playing, io.WantTextInput)) {
+            RunDebugKey(engine_, *debugKey);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/EditorFrontEnd.h"
 #include "editor/EditorCommands.h"
+#include "editor/EditorState.h"
 #include "editor/EditorWindow.h"
 #include "editor/ImGuiLayer.h"
 #include "editor/MainMenu.h"
@@ -27,12 +28,14 @@ public:
 
 private:
     void RunShortcuts();
+    void RunDebugKeys();
     void PlaceNextWindow(const EditorWindow& window);
     void FocusStep(int step);
 
     Engine& engine_;
     ImGuiLayer layer_;
     EditorCommands commands_;
+    EditorState state_;
     std::vector<std::unique_ptr<EditorWindow>> windows_;
     MenuRequests requests_;
     // Set for the frame that puts every window back in the default layout.

@@ -2,10 +2,15 @@
 
 #include "core/Engine.h"
 #include "editor/EditorMessage.h"
-#include "editor/NotBuiltYet.h"
 #include "editor/SceneSave.h"
 
 namespace kelvane {
+
+EditorCommands::EditorCommands(Engine& engine) : engine_(engine) {
+    engine_.sceneManager.onBrokenFile = [](const std::string& message) {
+        EditorError("The scene was not opened: " + message);
+    };
+}
 
 void EditorCommands::Run(EditorCommand command) {
     switch (command) {
@@ -38,7 +43,9 @@ void EditorCommands::OpenScene(std::size_t index) {
         return;
     }
     const std::string name = world.sceneNames[index];
-    engine_.sceneManager.ChangeScene(name);
+    if (!engine_.sceneManager.ChangeScene(name)) {
+        return;
+    }
     world.currentSceneIndex = index;
     EditorMessage(name + ".xml has been loaded into the Editor Scene.");
 }
@@ -53,19 +60,67 @@ void EditorCommands::Exit() {
 }
 
 void EditorCommands::Play() {
-    ReportNotBuiltYet("Play");
+    World& world = engine_.world;
+    const bool recording = engine_.playback.IsRecording();
+    if (world.playing) {
+        Stop();
+        return;
+    }
+    session_ = PlaySession{engine_.sceneManager.KeepEditedScene(), engine_.editorCamera};
+    world.playing = true;
+    world.paused = false;
+    ResetDialogueProgress(world.gameFlow);
+    EditorMessage(recording ? "Engine is playing and recording game..."
+                            : "Engine is playing game...");
+    if (engine_.playback.IsPlayingBack()) {
+        return;
+    }
+    // The scene plays with its own keys and camera, as in the game.
+    const auto& indices = engine_.sceneManager.gameScriptIndices;
+    if (const auto listed = indices.find(world.currentScene); listed != indices.end()) {
+        world.currentGameScriptIndex = listed->second;
+    }
 }
 
 void EditorCommands::Pause() {
-    ReportNotBuiltYet("Pause");
+    World& world = engine_.world;
+    if (!world.playing) {
+        return;
+    }
+    if (engine_.playback.IsEnabled()) {
+        EditorMessage("Unable to pause when playback is active.");
+        return;
+    }
+    world.paused = !world.paused;
+    EditorMessage(world.paused ? "Game Paused." : "Game Resumed.");
 }
 
 void EditorCommands::Step() {
-    ReportNotBuiltYet("Step");
+    if (engine_.playback.IsEnabled()) {
+        EditorMessage("Unable to step when playback is active.");
+    } else if (engine_.world.playing) {
+        engine_.stepOnce = true;
+    } else {
+        EditorMessage("Gameplay is not active. Press play first.");
+    }
 }
 
 void EditorCommands::Stop() {
-    ReportNotBuiltYet("Stop");
+    World& world = engine_.world;
+    if (!world.playing) {
+        return;
+    }
+    recordingToSave = engine_.playback.IsRecording();
+    EditorMessage(recordingToSave ? "Game stopped and recorded. Back to scene."
+                                  : "Game stopped. Back to scene.");
+    world.playing = false;
+    world.paused = false;
+    engine_.stepOnce = false;
+    if (session_) {
+        engine_.sceneManager.ReturnToEditedScene(session_->scene);
+        engine_.editorCamera = session_->camera;
+        session_.reset();
+    }
 }
 
 }  // namespace kelvane

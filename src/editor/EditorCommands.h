@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "editor/Shortcuts.h"
+#include "graphics/EditorCamera.h"
+#include "scene/SceneManager.h"
 
 namespace kelvane {
 
@@ -12,7 +15,9 @@ class Engine;
 // command behaves the same whichever of them gave it.
 class EditorCommands {
 public:
-    explicit EditorCommands(Engine& engine) : engine_(engine) {}
+    // From now on a broken scene file is reported in the console and the
+    // open scene stays.
+    explicit EditorCommands(Engine& engine);
 
     void Run(EditorCommand command);
     void NewScene();
@@ -20,13 +25,25 @@ public:
     void OpenScene(std::size_t index);
     void Save();
     void Exit();
+    // Starts the game on the edited scene, or stops it when it plays.
     void Play();
     void Pause();
     void Step();
+    // Back to the scene as it was edited before Play, whatever the game did.
     void Stop();
 
+    // Set by a Stop that ended a recording: the viewport then offers to save
+    // it. Whoever shows the offer clears it.
+    bool recordingToSave = false;
+
 private:
+    struct PlaySession {
+        EditedScene scene;
+        EditorCamera camera;
+    };
+
     Engine& engine_;
+    std::optional<PlaySession> session_;
 };
 
 }  // namespace kelvane

@@ -2,13 +2,22 @@
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
+#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <cstdint>
 
 #include "core/CameraControl.h"
 #include "core/Engine.h"
+#include "ecs/components/TransformComponent.h"
+#include "editor/EditorCommands.h"
+#include "editor/EditorMessage.h"
+#include "editor/EntityDuplication.h"
+#include "editor/EntityLabels.h"
+#include "editor/RecordingSave.h"
 #include "editor/ViewportPicking.h"
+#include "world/EntityDestruction.h"
+#include "world/EntityFactory.h"
 
 namespace kelvane {
 
@@ -22,6 +31,38 @@ void SceneViewport::FitFrameBuffer(int width, int height) {
     }
 }
 
+void SceneViewport::DrawToolbar() {
+    const auto tool = [](const char* icon, const char* tip, bool& on) {
+        if (ImGui::Selectable(icon, on, 0, {18.0f, 18.0f})) {
+            on = !on;
+        }
+        if (ImGui::IsItemHovered()) {
+            ImGui::SetTooltip("%s", tip);
+        }
+        ImGui::SameLine();
+    };
+    tool("\uf0c5", "Copy", copyTool_);
+    tool("\uf047", "Move", moveTool_);
+    bool multi = state_.multiSelecting;
+    tool("\uf247", "MultiSelect", multi);
+    if (multi != state_.multiSelecting) {
+        multi ? StartMultiSelection() : EndMultiSelection();
+    }
+    ImGui::SetCursorPosX(ImGui::GetWindowWidth() / 2.5f);
+    if (ImGui::Button("Play \uf04b")) {
+        commands_.Play();
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("Pause \uf04c")) {
+        commands_.Pause();
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("Step \uf051")) {
+        commands_.Step();
+    }
+    ImGui::Separator();
+}
+
 void SceneViewport::Update() {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
     // The image fills the window exactly; nothing is there to scroll to.
@@ -30,6 +71,7 @@ void SceneViewport::Update() {
                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
     ImGui::PopStyleVar();
     if (open) {
+        DrawToolbar();
         const ImVec2 free = ImGui::GetContentRegionAvail();
         FitFrameBuffer(static_cast<int>(free.x), static_cast<int>(free.y));
         const FrameBuffer& target = *engine_.renderer.EditorFrameBuffer();
@@ -43,6 +85,38 @@ void SceneViewport::Update() {
         imageRect_ = {min.x, min.y, max.x - min.x, max.y - min.y};
         if (ImGui::IsItemHovered()) {
             HandleImageInput();
+        }
+    }
+    ImGui::End();
+    DrawSaveRecording();
+}
+
+void SceneViewport::DrawSaveRecording() {
+    if (commands_.recordingToSave) {
+        commands_.recordingToSave = false;
+        saveRecordingOpen_ = true;
+    }
+    if (!saveRecordingOpen_) {
+        return;
+    }
+    ImGui::SetNextWindowSize({400.0f, 100.0f}, ImGuiCond_Always);
+    if (ImGui::Begin("Save Playback File", &saveRecordingOpen_)) {
+        ImGui::TextUnformatted("Filename");
+        const bool entered =
+            ImGui::InputTextWithHint("##SavePlayback", "Enter Playback File Name", &recordingName_,
+                                     ImGuiInputTextFlags_EnterReturnsTrue);
+        if (ImGui::IsItemHovered()) {
+            ImGui::SetTooltip("Note: Save file in this format -> <filename>");
+        }
+        if (ImGui::Button("Save Recording") || entered) {
+            if (SaveRecordingAs(engine_.playback, recordingName_)) {
+                saveRecordingOpen_ = false;
+            }
+            recordingName_.clear();
+        }
+        ImGui::SameLine();
+        if (ImGui::Button("Close Window")) {
+            saveRecordingOpen_ = false;
         }
     }
     ImGui::End();
@@ -75,14 +149,92 @@ void SceneViewport::HandleImageInput() {
         camera.position.y -= moved.y;
         camera.followSuppressed = true;
     }
+    if (io.KeyShift && !state_.multiSelecting) {
+        StartMultiSelection();
+    }
     if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
-        if (const auto picked = PickIndex(world.ecs, world.gameEntities, WorldAt(mouse))) {
-            world.selectedGameEntity = *picked;
+        HandleClick(WorldAt(mouse), io.KeyShift);
+    }
+    if (moveTool_ && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
+        if (const Entity selected = SelectedGameEntity(world);
+            selected != kNoEntity && world.ecs.HasComponent<TransformComponent>(selected)) {
+            world.ecs.GetComponent<TransformComponent>(selected).Position = WorldAt(mouse);
         }
     }
-    if (ImGui::IsKeyPressed(GLFW_KEY_DELETE, false) && !io.WantTextInput) {
-        DeleteSelectedGameEntity(world, FindCameraEntity(engine_));
+    if (io.WantTextInput) {
+        return;
     }
+    // V held down does not repeat: only its first frame counts.
+    if (copyTool_ && io.KeyCtrl && ImGui::IsKeyPressed(GLFW_KEY_V, false)) {
+        DuplicateSelected(world, world.gameEntities, world.selectedGameEntity);
+    }
+    if (ImGui::IsKeyPressed(GLFW_KEY_DELETE, false)) {
+        DeleteSelection();
+    }
+}
+
+void SceneViewport::HandleClick(glm::vec2 point, bool shift) {
+    World& world = engine_.world;
+    const auto picked = PickIndex(world.ecs, world.gameEntities, point);
+    if (!shift || !picked) {
+        EndMultiSelection();
+    }
+    if (!picked) {
+        return;
+    }
+    world.selectedGameEntity = *picked;
+    if (!shift) {
+        return;
+    }
+    const Entity lead = world.gameEntities[*picked];
+    state_.multiSelection.push_back({lead});
+    // Offsets are taken from the entity now inspected, which leads the group.
+    const auto& leadTransform = world.ecs.GetComponent<TransformComponent>(lead);
+    std::vector<MultiSelectMember> kept;
+    for (MultiSelectMember member : state_.multiSelection) {
+        const bool seen = std::any_of(kept.begin(), kept.end(), [&](const auto& other) {
+            return other.entity == member.entity;
+        });
+        if (seen || !world.ecs.IsAlive(member.entity) ||
+            !world.ecs.HasComponent<TransformComponent>(member.entity)) {
+            continue;
+        }
+        const auto& transform = world.ecs.GetComponent<TransformComponent>(member.entity);
+        member.positionOffset = transform.Position - leadTransform.Position;
+        member.scaleOffset = transform.Scale - leadTransform.Scale;
+        member.rotationOffset = transform.Rotation - leadTransform.Rotation;
+        kept.push_back(member);
+    }
+    state_.multiSelection = std::move(kept);
+}
+
+void SceneViewport::StartMultiSelection() {
+    state_.multiSelecting = true;
+    state_.multiSelection.clear();
+    if (const Entity selected = SelectedGameEntity(engine_.world); selected != kNoEntity) {
+        state_.multiSelection.push_back({selected});
+    }
+}
+
+void SceneViewport::EndMultiSelection() {
+    state_.multiSelecting = false;
+    state_.multiSelection.clear();
+}
+
+void SceneViewport::DeleteSelection() {
+    World& world = engine_.world;
+    const Entity camera = FindCameraEntity(engine_);
+    if (!state_.multiSelecting) {
+        DeleteSelectedGameEntity(world, camera);
+        return;
+    }
+    for (const MultiSelectMember& member : state_.multiSelection) {
+        // A member destroyed meanwhile is not destroyed a second time.
+        if (member.entity != camera && IsListedAlive(world, member.entity)) {
+            DestroyGameEntity(world, member.entity);
+        }
+    }
+    EndMultiSelection();
 }
 
 }  // namespace kelvane

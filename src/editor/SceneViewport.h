@@ -1,22 +1,33 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "editor/EditorLayout.h"
+#include "editor/EditorState.h"
 #include "editor/EditorWindow.h"
 
 namespace kelvane {
 
+class EditorCommands;
 class Engine;
 
-// The "Scene" window: the editor's frame buffer, sized to the window's free
-// area, shown as an image.
+// The "Scene" window: the play controls above the editor's frame buffer,
+// sized to the window's free area and shown as an image.
 class SceneViewport : public EditorWindow {
 public:
-    explicit SceneViewport(Engine& engine) : EditorWindow("Scene"), engine_(engine) {}
+    SceneViewport(Engine& engine, EditorCommands& commands, EditorState& state)
+        : EditorWindow("Scene"), engine_(engine), commands_(commands), state_(state) {}
     void Update() override;
 
 private:
+    void DrawToolbar();
+    // Offered after a Stop that ended a recording.
+    void DrawSaveRecording();
+    void HandleClick(glm::vec2 point, bool shift);
+    void StartMultiSelection();
+    void EndMultiSelection();
+    void DeleteSelection();
     void FitFrameBuffer(int width, int height);
     // Clicks pick, the right button pans, Ctrl with the wheel zooms and
     // Delete removes the selected entity, while the image is hovered.
@@ -24,6 +35,12 @@ private:
     glm::vec2 WorldAt(glm::vec2 screen) const;
 
     Engine& engine_;
+    EditorCommands& commands_;
+    EditorState& state_;
+    bool copyTool_ = false;
+    bool moveTool_ = false;
+    bool saveRecordingOpen_ = false;
+    std::string recordingName_;
     // Where the image was drawn on screen this frame.
     PanelRect imageRect_;
 };

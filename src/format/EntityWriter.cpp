@@ -1,5 +1,9 @@
 #include "format/EntityWriter.h"
 
+#include <cmath>
+#include <type_traits>
+
+#include "base/Log.h"
 #include "ecs/EcsCore.h"
 #include "format/ComponentElements.h"
 #include "serialization/ISerializer.h"
@@ -10,6 +14,22 @@ namespace {
 using elements::Attribute;
 using elements::Form;
 using FileIndex = std::map<Entity, std::size_t>;
+
+// Only numbers that read back are written: a subnormal number does not read
+// back as itself (the reader refuses it as out of range), and an infinite or
+// NaN value has no number form at all. Both are written as 0.
+float Readable(float value, std::string_view element) {
+    if (!std::isfinite(value)) {
+        Log()->warn("{} holds {}, which has no number form in a file; 0 is written instead",
+                    element, value);
+        return 0.0f;
+    }
+    return std::fpclassify(value) == FP_SUBNORMAL ? 0.0f : value;
+}
+
+glm::vec2 Readable(glm::vec2 value, std::string_view element) {
+    return {Readable(value.x, element), Readable(value.y, element)};
+}
 
 // Writes the value elements of one component record under its element.
 class ValueWriter {
@@ -34,7 +54,7 @@ public:
     template <typename... Attributes>
     void Required(const char* element, const Attributes&... attributes) {
         w_.PushChild(element);
-        (Write(attributes), ...);
+        (Write(element, attributes), ...);
         w_.Pop();
     }
 
@@ -88,15 +108,25 @@ private:
     template <Form F, typename Field>
     bool Writable(const Attribute<F, Field>& a) const {
         if constexpr (F == Form::EntityRef) {
-            return fileIndex_.contains(a.field);
+            if (fileIndex_.contains(a.field)) {
+                return true;
+            }
+            // Files name entities by their place among the written ones; a
+            // link to any other has no file form and is left out, not lost
+            // without a word.
+            if (a.field != kNoEntity) {
+                Log()->warn("A link to entity {} is not written: that entity is not in the file",
+                            a.field);
+            }
+            return false;
         }
         return true;
     }
 
     template <Form F, typename Field>
-    void Write(const Attribute<F, Field>& a) {
+    void Write(std::string_view element, const Attribute<F, Field>& a) {
         if constexpr (F == Form::Float) {
-            w_.WriteFloat(a.name, a.field);
+            w_.WriteFloat(a.name, Readable(a.field, element));
         } else if constexpr (F == Form::Int) {
             w_.WriteInt(a.name, a.field);
         } else if constexpr (F == Form::Count) {
@@ -109,10 +139,11 @@ private:
         } else if constexpr (F == Form::Text) {
             w_.WriteString(a.name, a.field);
         } else if constexpr (F == Form::Vec2) {
-            w_.WriteVec2(a.name, a.field);
+            w_.WriteVec2(a.name, Readable(a.field, element));
         } else if constexpr (F == Form::XY) {
-            w_.WriteFloat("X", a.field.x);
-            w_.WriteFloat("Y", a.field.y);
+            const glm::vec2 value = Readable(a.field, element);
+            w_.WriteFloat("X", value.x);
+            w_.WriteFloat("Y", value.y);
         } else if constexpr (F == Form::Name) {
             w_.WriteString(a.name, std::string(a.names->name(a.field)));
         } else if constexpr (F == Form::EntityRef) {
@@ -129,12 +160,19 @@ private:
 class EntityElementWriter {
 public:
     EntityElementWriter(ISerializer& writer, EcsCore& ecs, Entity entity,
-                        const FileIndex& fileIndex, const ValueLayout* layout)
-        : w_(writer), ecs_(ecs), entity_(entity), fileIndex_(fileIndex), layout_(layout) {}
+                        const FileIndex& fileIndex, const ValueLayout* layout,
+                        std::string animationName)
+        : w_(writer),
+          ecs_(ecs),
+          entity_(entity),
+          fileIndex_(fileIndex),
+          layout_(layout),
+          animationName_(std::move(animationName)) {}
 
     template <typename Record, typename Describe>
     void Component(const char* element, Describe&& describe) {
         if (!ecs_.HasComponent<Record>(entity_)) {
+            WithoutComponent<Record>(element);
             return;
         }
         const Record& record = ecs_.GetComponent<Record>(entity_);
@@ -145,6 +183,33 @@ public:
     }
 
 private:
+    // What the loader reads from an element whose component it does not add:
+    // a collider's pivot from a transform without a rotation, and a button's
+    // animation name from an animation without a timer.
+    template <typename Record>
+    void WithoutComponent(const char* element) {
+        if constexpr (std::is_same_v<Record, TransformComponent>) {
+            if (ecs_.HasComponent<ColliderComponent>(entity_)) {
+                const glm::vec2 pivot =
+                    Readable(ecs_.GetComponent<ColliderComponent>(entity_).Box.Pivot, element);
+                w_.PushChild(element);
+                w_.PushChild("Position");
+                w_.WriteFloat("X", pivot.x);
+                w_.WriteFloat("Y", pivot.y);
+                w_.Pop();
+                w_.Pop();
+            }
+        } else if constexpr (std::is_same_v<Record, AnimationComponent>) {
+            if (!animationName_.empty()) {
+                w_.PushChild(element);
+                w_.PushChild("AnimationState");
+                w_.WriteString("CurrentState", animationName_);
+                w_.Pop();
+                w_.Pop();
+            }
+        }
+    }
+
     const std::set<std::string, std::less<>>* KeptValues(std::string_view element) const {
         if (layout_ == nullptr) {
             return nullptr;
@@ -158,6 +223,7 @@ private:
     Entity entity_;
     const FileIndex& fileIndex_;
     const ValueLayout* layout_;
+    std::string animationName_;
 };
 
 void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,
@@ -183,7 +249,9 @@ void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,
             extras.entityPrefix(writer, entities[i]);
         }
         const ValueLayout* layout = extras.layout ? extras.layout(entities[i]) : nullptr;
-        EntityElementWriter components(writer, ecs, entities[i], fileIndex, layout);
+        EntityElementWriter components(
+            writer, ecs, entities[i], fileIndex, layout,
+            extras.animationName ? extras.animationName(entities[i]) : std::string());
         elements::ForEachComponent(components);
         writer.Pop();
     }

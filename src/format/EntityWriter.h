@@ -34,6 +34,9 @@ struct EntityFileExtras {
     std::function<void(ISerializer&)> rootValues;
     std::function<void(ISerializer&, Entity)> entityPrefix;
     std::function<const ValueLayout*(Entity)> layout;
+    // The animation name an entity was loaded with when it has no animation
+    // component (a preset's buttons are found by it); empty for none.
+    std::function<std::string(Entity)> animationName;
 };
 
 void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,

@@ -26,6 +26,8 @@ public:
     void SetPlaybackMode(int mode);
     bool IsEnabled() const { return enabled_; }
     bool IsFinished() const { return finished_; }
+    bool IsRecording() const { return enabled_ && mode_ == Recording; }
+    bool IsPlayingBack() const { return enabled_ && mode_ == Playing; }
 
     // While recording: keeps the action under the current time's key, in
     // place of any action already kept there.

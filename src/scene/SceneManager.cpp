@@ -1,8 +1,12 @@
 #include "scene/SceneManager.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <pugixml.hpp>
 
 #include "base/Log.h"
+#include "ecs/RegisterComponents.h"
 #include "ecs/components/Components.h"
 #include "events/EventBus.h"
 #include "events/Events.h"
@@ -12,7 +16,9 @@
 #include "platform/FileSystem.h"
 #include "scene/SceneView.h"
 #include "scene/UIPresetManager.h"
+#include "serialization/LineTable.h"
 #include "serialization/TextDeserializer.h"
+#include "serialization/TextParseException.h"
 #include "serialization/TextSerializer.h"
 #include "systems/AudioSystem.h"
 #include "systems/ParentChildSystem.h"
@@ -72,6 +78,22 @@ PlayerCombatComponent* PlayerCombat(EcsCore& ecs) {
     return &ecs.GetComponent<PlayerCombatComponent>(player);
 }
 
+// The reader stops the program at a file that is not XML, as the game must;
+// the editor asks first, so that it can report the file and keep its scene.
+void CheckWellFormed(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    pugi::xml_document document;
+    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+    if (result) {
+        return;
+    }
+    const TextPosition at = LineTable(text).PositionOf(static_cast<std::size_t>(result.offset));
+    throw TextParseException("Unable to parse XML file '" + path + "': " + result.description() +
+                             " in line " + std::to_string(at.line) + ", column " +
+                             std::to_string(at.column));
+}
+
 bool HasCameraEntity(const World& world) {
     return std::any_of(world.gameEntities.begin(), world.gameEntities.end(), [&](Entity e) {
         const auto type = world.entityTypes.find(e);
@@ -103,18 +125,52 @@ void SceneManager::Update() {
     RunSettingsSwitchTimer();
 }
 
-void SceneManager::ChangeScene(const std::string& name) {
+SceneManager::~SceneManager() = default;
+
+bool SceneManager::ChangeScene(const std::string& name) {
     if (!world_.sceneNames.empty() && !IsListed(name)) {
         Log()->info("Scene '{}' is not listed; an empty scene is made instead", name);
         NewEmptyScene();
-        return;
+        return true;
     }
     // With no scene list, the name itself must not lead outside the folder.
     if (!IsPlainName(name)) {
         Log()->error("Scene name '{}' is not a plain name; an empty scene is made instead", name);
         NewEmptyScene();
-        return;
+        return true;
     }
+    try {
+        ReadAhead(name);
+    } catch (const TextParseException& broken) {
+        if (!onBrokenFile) {
+            throw;
+        }
+        onBrokenFile(broken.what());
+        return false;
+    }
+    BuildScene(name);
+    return true;
+}
+
+// Everything a scene change reads, read into a world of its own: a value
+// that does not read is found before the open scene is touched.
+void SceneManager::ReadAhead(const std::string& name) const {
+    const std::string path = (std::filesystem::path(kFolder) / (name + ".xml")).string();
+    if (onBrokenFile) {
+        CheckWellFormed(path);
+    }
+    World staging;
+    RegisterAllComponents(staging.ecs);
+    TextDeserializer reader;
+    reader.LoadFile(path);
+    LoadEntities(staging, reader, name, ReadTotalCount(reader, name), LoadMode::Scene);
+    staging.gameMap.LoadMapData(name);
+    if (HasPauseMenu(name)) {
+        UIPresetManager(staging).LoadUIPreset("Pause", true);
+    }
+}
+
+void SceneManager::BuildScene(const std::string& name) {
     RememberCarriedValues();
     AudioSystem& audio = *world_.ecs.GetSystem<AudioSystem>();
     audio.StopAllSounds();
@@ -235,8 +291,10 @@ bool SceneManager::SaveScene(const std::string& name) {
     }
     std::vector<Entity> entities = world_.gameEntities;
     entities.insert(entities.end(), world_.uiEntities.begin(), world_.uiEntities.end());
+    EntityFileExtras extras;
+    extras.animationName = [this](Entity entity) { return presets_.ButtonAnimationName(entity); };
     TextSerializer writer;
-    WriteEntities(writer, world_.ecs, name, entities);
+    WriteEntities(writer, world_.ecs, name, entities, extras);
     if (!writer.Save(path->string())) {
         return false;
     }
@@ -244,6 +302,25 @@ bool SceneManager::SaveScene(const std::string& name) {
         world_.sceneNames.push_back(name);
     }
     return true;
+}
+
+EditedScene SceneManager::KeepEditedScene() const {
+    return {TakeWorldSnapshot(world_), presets_.Keep(),  state, previousScene,
+            sceneBeforePrevious,       gameScriptIndices};
+}
+
+void SceneManager::ReturnToEditedScene(const EditedScene& scene) {
+    world_.ecs.GetSystem<AudioSystem>()->StopAllSounds();
+    world_.gameFlow = GameFlowState{};
+    ResetDialogueProgress(world_.gameFlow);
+    RestoreWorldSnapshot(world_, scene.world);
+    presets_.PutBack(scene.presets);
+    state = scene.state;
+    previousScene = scene.previousScene;
+    sceneBeforePrevious = scene.sceneBeforePrevious;
+    gameScriptIndices = scene.gameScriptIndices;
+    settingsSwitchPending = false;
+    settingsSwitchTimer = kSettingsSwitchDelay;
 }
 
 void SceneManager::RunSettingsSwitchTimer() {

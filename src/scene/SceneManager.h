@@ -1,17 +1,32 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "ecs/Entity.h"
+#include "scene/UIPresetManager.h"
+#include "world/WorldSnapshot.h"
 
 namespace kelvane {
 
 class SceneView;
-class UIPresetManager;
 struct World;
+
+// The scene being edited, whole: the world, the open preset and where the
+// scene manager stands. Taken when the designer starts the game in the
+// editor and put back when it stops.
+struct EditedScene {
+    WorldSnapshot world;
+    UIPresetManager::Contents presets;
+    int state = 0;
+    std::string previousScene;
+    std::string sceneBeforePrevious;
+    std::unordered_map<std::string, std::uint64_t> gameScriptIndices;
+};
 
 // Knows which scenes exist and which is current, loads scene files into the
 // world and carries out the scene changes asked for during a frame at the
@@ -26,14 +41,22 @@ public:
 
     SceneManager(World& world, UIPresetManager& presets, SceneView& view)
         : world_(world), presets_(presets), view_(view) {}
+    ~SceneManager();
 
     // Lists the scenes folder into the world's scene names and reads the
     // start scene from the game script.
     void ReadGameScript();
 
-    // Tears the current scene down and loads the named one. A name that is
-    // not listed (when there is a list) gives an empty scene instead.
-    void ChangeScene(const std::string& name);
+    // Reads and checks the named scene's files first, then tears the current
+    // scene down and builds the new one. A name that is not listed (when
+    // there is a list) gives an empty scene instead. A broken file throws
+    // TextParseException with the world untouched, unless a handler for
+    // broken files is set: it then gets the message and false is returned.
+    bool ChangeScene(const std::string& name);
+
+    // Set by the editor, which reports a broken file and keeps its scene;
+    // the game leaves it empty, and a broken file stops it.
+    std::function<void(const std::string& message)> onBrokenFile;
 
     // Clears the world without loading anything.
     void NewEmptyScene();
@@ -46,6 +69,12 @@ public:
     // False (after logging why) when the name is not plain or the file
     // cannot be written.
     bool SaveScene(const std::string& name);
+
+    EditedScene KeepEditedScene() const;
+    // Ends what the game set going (sounds, game flow, dialogue progress) and
+    // returns to the scene exactly as it was kept, even when the game went
+    // to another scene meanwhile.
+    void ReturnToEditedScene(const EditedScene& scene);
 
     int state = Constructed;
     std::string previousScene;
@@ -62,6 +91,8 @@ private:
     SceneView& view_;
 
     bool IsListed(const std::string& name) const;
+    void ReadAhead(const std::string& name) const;
+    void BuildScene(const std::string& name);
     void RememberCarriedValues();
     void ClearWorld(bool keepLighting);
     void ClearEntitiesAndMaps();

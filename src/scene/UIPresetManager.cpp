@@ -1,5 +1,6 @@
 #include "scene/UIPresetManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/Log.h"
@@ -87,8 +88,10 @@ bool UIPresetManager::SaveUIPreset(const std::string& name) {
         Log()->error("UI preset not saved: '{}' is not a plain name", name);
         return false;
     }
+    EntityFileExtras extras;
+    extras.animationName = [this](Entity entity) { return ButtonAnimationName(entity); };
     TextSerializer writer;
-    WriteEntities(writer, world_.ecs, name, world_.uiEntities);
+    WriteEntities(writer, world_.ecs, name, world_.uiEntities, extras);
     return writer.Save(path->string());
 }
 
@@ -136,6 +139,36 @@ void UIPresetManager::ResetPerPresetState() {
     currentPreset_.clear();
     buttons_.clear();
     switchChannel_ = kNoEntity;
+}
+
+std::string UIPresetManager::ButtonAnimationName(Entity entity) const {
+    const auto& scenesButtons = world_.uiButtons;
+    if (std::find(scenesButtons.begin(), scenesButtons.end(), entity) != scenesButtons.end()) {
+        return "UIButton";
+    }
+    for (const ButtonRule& rule : kButtonRules) {
+        if (!AppliesTo(rule, currentPreset_)) {
+            continue;
+        }
+        const Entity registered =
+            rule.group == nullptr ? switchChannel_ : Button(rule.group, rule.index);
+        if (registered == entity) {
+            return rule.animationName;
+        }
+    }
+    return {};
+}
+
+UIPresetManager::Contents UIPresetManager::Keep() const {
+    return {currentPreset_, switchChannel_, buttons_, carriedHealth, carriedAdrenaline};
+}
+
+void UIPresetManager::PutBack(const Contents& contents) {
+    currentPreset_ = contents.currentPreset;
+    switchChannel_ = contents.switchChannel;
+    buttons_ = contents.buttons;
+    carriedHealth = contents.carriedHealth;
+    carriedAdrenaline = contents.carriedAdrenaline;
 }
 
 }  // namespace kelvane

@@ -42,10 +42,26 @@ public:
     // its switch-channel entity.
     void ResetPerPresetState();
 
+    // The animation name that made the entity a button of the open preset
+    // or the scene ("UIButton"), or empty.
+    std::string ButtonAnimationName(Entity entity) const;
+
     const std::string& CurrentPreset() const { return currentPreset_; }
     Entity SwitchChannel() const { return switchChannel_; }
     // The entity registered under a group and index, or kNoEntity.
     Entity Button(const std::string& group, int index) const;
+
+    // What the manager holds for the open scene, kept aside while the game
+    // is tried out in the editor and put back when it stops.
+    struct Contents {
+        std::string currentPreset;
+        Entity switchChannel = kNoEntity;
+        std::unordered_map<std::string, std::map<int, Entity>> buttons;
+        int carriedHealth = 0;
+        float carriedAdrenaline = 0.0f;
+    };
+    Contents Keep() const;
+    void PutBack(const Contents& contents);
 
     // Health and adrenaline the player carries from one level to the next.
     int carriedHealth = 0;

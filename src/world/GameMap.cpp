@@ -134,4 +134,24 @@ bool GameMap::SaveMapData(const std::string& name) const {
     return writer.Save(path->string());
 }
 
+GameMap::Contents GameMap::Keep() const {
+    return {gridMin,        gridMax,     width,      height,  tileX,         tileY,
+            breakableWalls, brokenWalls, collapsing, loaded_, entityToCell_, cellToEntity_};
+}
+
+void GameMap::PutBack(const Contents& contents) {
+    gridMin = contents.gridMin;
+    gridMax = contents.gridMax;
+    width = contents.width;
+    height = contents.height;
+    tileX = contents.tileX;
+    tileY = contents.tileY;
+    breakableWalls = contents.breakableWalls;
+    brokenWalls = contents.brokenWalls;
+    collapsing = contents.collapsing;
+    loaded_ = contents.loaded;
+    entityToCell_ = contents.entityToCell;
+    cellToEntity_ = contents.cellToEntity;
+}
+
 }  // namespace kelvane

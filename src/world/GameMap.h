@@ -49,6 +49,25 @@ public:
     // (after logging why) when the name is not plain or the write fails.
     bool SaveMapData(const std::string& name) const;
 
+    // Everything the map holds, kept aside while the game is tried out in
+    // the editor and put back when it stops.
+    struct Contents {
+        glm::vec2 gridMin{0.0f};
+        glm::vec2 gridMax{0.0f};
+        int width = 0;
+        int height = 0;
+        float tileX = 0.0f;
+        float tileY = 0.0f;
+        std::vector<Entity> breakableWalls;
+        std::uint64_t brokenWalls = 0;
+        bool collapsing = false;
+        bool loaded = false;
+        std::map<Entity, int> entityToCell;
+        std::map<int, Entity> cellToEntity;
+    };
+    Contents Keep() const;
+    void PutBack(const Contents& contents);
+
     bool HasMap() const { return loaded_; }
     const std::map<int, Entity>& Cells() const { return cellToEntity_; }
 

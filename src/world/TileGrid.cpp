@@ -236,4 +236,18 @@ bool TileGrid::SaveGridData(const std::string& name) const {
     return writer.Save(path->string());
 }
 
+TileGrid::Contents TileGrid::Keep() const {
+    return {show, shape_, corners_, tileOf_, rowLines_, columnLines_, tiles_};
+}
+
+void TileGrid::PutBack(const Contents& contents) {
+    show = contents.show;
+    shape_ = contents.shape;
+    corners_ = contents.corners;
+    tileOf_ = contents.tileOf;
+    rowLines_ = contents.rowLines;
+    columnLines_ = contents.columnLines;
+    tiles_ = contents.tiles;
+}
+
 }  // namespace kelvane

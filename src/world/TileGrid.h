@@ -48,6 +48,20 @@ public:
     // cannot be written.
     bool SaveGridData(const std::string& name) const;
 
+    // Everything the grid holds, kept aside while the game is tried out in
+    // the editor and put back when it stops.
+    struct Contents {
+        bool show = false;
+        GridShape shape;
+        GridCorners corners;
+        std::map<Entity, int> tileOf;
+        std::vector<GridLine> rowLines;
+        std::vector<GridLine> columnLines;
+        std::vector<Tile> tiles;
+    };
+    Contents Keep() const;
+    void PutBack(const Contents& contents);
+
     bool show = false;
     const GridShape& Shape() const { return shape_; }
     const GridCorners& Corners() const { return corners_; }

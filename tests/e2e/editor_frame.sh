@@ -13,15 +13,15 @@ run_virtual --root "$ROOT" --editor --frames 10 --screenshot "$SCRATCH/editor.pn
 status=$?
 [ $status -eq 0 ] || { cat "$SCRATCH/log"; fail "exit status $status"; }
 expect_contains "$SCRATCH/log" "Editor Initialized!"
-expect_contains "$SCRATCH/log" "Hierarchy: not built yet"
+expect_contains "$SCRATCH/log" "Assets: not built yet"
 [ -f "$ROOT/imgui.ini" ] || fail "the window places were not kept"
 expect_contains "$ROOT/imgui.ini" "[Window][Scene]"
 
 SHOT="$SCRATCH/editor.png"
 WOODEN="219 191 156"
-expect_pixel "$SHOT" 60 300 "$WOODEN" "the Hierarchy window on the left"
+expect_pixel "$SHOT" 60 480 "$WOODEN" "the Hierarchy window on the left, below its list"
 expect_pixel "$SHOT" 1200 300 "$WOODEN" "the Inspector window on the right"
 expect_pixel "$SHOT" 1100 700 "$WOODEN" "the Profiler window at the bottom right"
-expect_pixel "$SHOT" 1010 60 "128 128 128" "the Scene image's empty area"
+expect_pixel "$SHOT" 1010 100 "128 128 128" "the Scene image's empty area, below the toolbar"
 probes_passed
 echo "PASS"

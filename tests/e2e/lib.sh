@@ -50,9 +50,13 @@ drive_game() {
         shift 3
         "$@" >"$log" 2>&1 &
         game=$!
-        window=$(timeout 60 xdotool search --sync --name "^$title\$" | head -n 1)
+        window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
         [ -n "$window" ] || { echo "the game window never appeared" >>"$log"; kill "$game"; exit 1; }
-        xdotool windowfocus --sync "$window"
+        # A window is named before it is shown; it takes the focus once shown.
+        for try in $(seq 20); do
+            xdotool windowfocus --sync "$window" 2>/dev/null && break
+            sleep 0.5
+        done
         eval "$keys"
         wait "$game"
     ' drive "$title" "$keys" "$SCRATCH/log" "$KELVANE" "$@" ||

@@ -160,6 +160,8 @@ TEST_F(SceneLoadingTest, BrokenScenesAreRefusedWithTheirFileAndElement) {
         {"Huge", "Entity count 20000 in file 'Scenes/Huge.xml'"},
         {"MissingAttribute", "Missing attribute 'Y' for element 'Position'"},
     };
+    // The whole file is read before the open scene is torn down.
+    const auto living = Ecs().GetLivingEntityCount();
     for (const BadScene& bad : cases) {
         try {
             GetEngine().sceneManager.ChangeScene(bad.scene);
@@ -171,9 +173,7 @@ TEST_F(SceneLoadingTest, BrokenScenesAreRefusedWithTheirFileAndElement) {
                       std::string::npos)
                 << error.what();
         }
-        if (std::string(bad.scene) != "MissingAttribute") {
-            EXPECT_EQ(Ecs().GetLivingEntityCount(), 0u) << bad.scene << " left entities behind";
-        }
+        EXPECT_EQ(Ecs().GetLivingEntityCount(), living) << bad.scene << " changed the world";
     }
 }
 

@@ -1,0 +1,91 @@
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include "BenchEngine.h"
+#include "base/Log.h"
+#include "core/Engine.h"
+#include "ecs/components/Components.h"
+#include "editor/EditorCommands.h"
+#include "editor/EditorState.h"
+#include "editor/HierarchyWindow.h"
+#include "editor/InspectorWindow.h"
+#include "world/EntityFactory.h"
+
+namespace kelvane {
+namespace {
+
+// The headless engine's world filled to the id limit with level-like
+// entities, as a large scene open in the editor.
+void FillWorld() {
+    World& world = GetEngine().world;
+    if (world.ecs.GetLivingEntityCount() >= MAX_ENTITIES) {
+        return;
+    }
+    GetEngine().sceneManager.NewEmptyScene();
+    // Ten thousand "Entity Created!" lines would drown the results.
+    Log()->set_level(spdlog::level::warn);
+    while (world.ecs.GetLivingEntityCount() < MAX_ENTITIES) {
+        const auto i = static_cast<float>(world.gameEntities.size());
+        const Entity entity = CreateGameEntity(world, EntityType::Wall);
+        world.ecs.GetComponent<TransformComponent>(entity).Position = {i * 32.0f, 0.0f};
+        world.ecs.AddComponent(entity, RenderComponent{});
+        world.ecs.AddComponent(entity, TextureComponent{"Assets\\Textures\\Forest\\tiles.png"});
+        world.ecs.AddComponent(entity, ColliderComponent{});
+    }
+    world.playing = false;
+}
+
+// Dear ImGui without a renderer: the windows build their draw lists as in
+// the editor, and nothing is sent to a driver.
+class HeadlessInterface {
+public:
+    HeadlessInterface() {
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = {1280.0f, 720.0f};
+        io.DeltaTime = 1.0f / 60.0f;
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    }
+    ~HeadlessInterface() { ImGui::DestroyContext(); }
+};
+
+void BM_EditorPanelsOnTenThousandEntities(benchmark::State& state) {
+    BenchEngine();
+    FillWorld();
+    HeadlessInterface interface;
+    EditorCommands commands(GetEngine());
+    GetEngine().sceneManager.onBrokenFile = nullptr;
+    EditorState editorState;
+    HierarchyWindow hierarchy(GetEngine(), commands, editorState);
+    InspectorWindow inspector(GetEngine(), editorState);
+    hierarchy.Init();
+    GetEngine().world.selectedGameEntity = GetEngine().world.gameEntities.size() / 2;
+    for (auto _ : state) {
+        ImGui::NewFrame();
+        ImGui::SetNextWindowSize({300.0f, 600.0f});
+        hierarchy.Update();
+        inspector.Update();
+        ImGui::Render();
+        benchmark::DoNotOptimize(ImGui::GetDrawData());
+    }
+}
+BENCHMARK(BM_EditorPanelsOnTenThousandEntities)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayThenStopOnTenThousandEntities(benchmark::State& state) {
+    BenchEngine();
+    FillWorld();
+    EditorCommands commands(GetEngine());
+    GetEngine().sceneManager.onBrokenFile = nullptr;
+    for (auto _ : state) {
+        commands.Play();
+        commands.Stop();
+    }
+}
+BENCHMARK(BM_PlayThenStopOnTenThousandEntities)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kelvane

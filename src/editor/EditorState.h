@@ -1,0 +1,29 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "ecs/Entity.h"
+
+namespace kelvane {
+
+// One entity of the viewport's multi-selection and where it stands from the
+// inspected entity, so that the group moves together.
+struct MultiSelectMember {
+    Entity entity = kNoEntity;
+    glm::vec2 positionOffset{0.0f};
+    glm::vec2 scaleOffset{0.0f};
+    float rotationOffset = 0.0f;
+};
+
+// What the editor's windows share about the designer's work: which list is
+// edited and the group selected in the viewport.
+struct EditorState {
+    enum EditMode : int { SceneEntities = 0, UIEntities = 1 };
+
+    int editMode = SceneEntities;
+    bool multiSelecting = false;
+    std::vector<MultiSelectMember> multiSelection;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,53 @@
+#include "editor/EntityDuplication.h"
+
+#include "ecs/components/Components.h"
+#include "world/World.h"
+
+namespace kelvane {
+namespace {
+
+constexpr float kCopyShift = 60.0f;
+
+template <typename... Records>
+void CopyEach(EcsCore& ecs, Entity from, Entity to) {
+    (
+        [&] {
+            if (ecs.HasComponent<Records>(from)) {
+                Records copy = ecs.GetComponent<Records>(from);
+                ecs.AddComponent(to, std::move(copy));
+            }
+        }(),
+        ...);
+}
+
+}  // namespace
+
+Entity DuplicateSelected(World& world, std::vector<Entity>& list, std::uint64_t& selected) {
+    EcsCore& ecs = world.ecs;
+    if (selected >= list.size() || !ecs.IsAlive(list[selected])) {
+        return kNoEntity;
+    }
+    const Entity source = list[selected];
+    const Entity copy = ecs.CreateEntity();
+    // The order the records are added in is the order systems first see them.
+    CopyEach<TransformComponent, ColliderComponent, EntityComponent, RigidBodyComponent,
+             RenderComponent, AnimationComponent, MovementComponent, PlayerCombatComponent,
+             AIComponent, TextureComponent, AudioComponent, EnemyCombatComponent,
+             InteractableComponent, ParentChildComponent, ScriptComponent, ParticleEmitterComponent,
+             FontComponent, PointLightComponent, SliderComponent>(ecs, source, copy);
+    if (ecs.HasComponent<TransformComponent>(copy)) {
+        ecs.GetComponent<TransformComponent>(copy).Position.x += kCopyShift;
+    }
+    if (ecs.HasComponent<EntityComponent>(copy)) {
+        ecs.GetComponent<EntityComponent>(copy).Selected = true;
+        ecs.GetComponent<EntityComponent>(source).Selected = false;
+    }
+    if (const auto type = world.entityTypes.find(source); type != world.entityTypes.end()) {
+        world.entityTypes[copy] = type->second;
+    }
+    list.push_back(copy);
+    selected = list.size() - 1;
+    return copy;
+}
+
+}  // namespace kelvane
