@@ -10,6 +10,7 @@
 #include "ecs/components/RigidBodyComponent.h"
 #include "events/EventBus.h"
 #include "events/Events.h"
+#include "systems/ShotQueue.h"
 #include "systems/SpawnedBody.h"
 #include "world/World.h"
 
@@ -52,26 +53,13 @@ void FireEnemyProjectile(World& world, EnemyCombatComponent& combat) {
 }
 
 void AgeEnemyProjectiles(EnemyCombatComponent& combat, float dt) {
-    for (LiveProjectile& shot : combat.Projectiles) {
-        shot.Age += dt;
-        if (shot.Age >= shot.Lifetime) {
-            combat.PendingRemovals.push_back(shot.entity);
-        }
-    }
+    AgeShots(combat.Projectiles, combat.PendingRemovals, dt);
 }
 
 void BurstPendingProjectiles(World& world, EnemyCombatComponent& combat) {
-    auto& live = combat.Projectiles;
-    while (!combat.PendingRemovals.empty()) {
-        const Entity shot = combat.PendingRemovals.front();
-        combat.PendingRemovals.pop_front();
-        const auto found = std::find_if(
-            live.begin(), live.end(), [shot](const LiveProjectile& p) { return p.entity == shot; });
-        if (found == live.end()) {
-            continue;
-        }
-        live.erase(found);
-        BurstProjectile(world, shot);
+    while (const std::optional<Entity> shot =
+               TakeNextRemoval(combat.Projectiles, combat.PendingRemovals)) {
+        BurstProjectile(world, *shot);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "systems/PlayerShots.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "events/Events.h"
 #include "systems/AttackPlacement.h"
 #include "systems/ComboPhase.h"
+#include "systems/ShotQueue.h"
 #include "systems/SpawnedBody.h"
 #include "world/EntityDirection.h"
 #include "world/EntityFactory.h"
@@ -145,27 +145,14 @@ void SpawnTornado(World& world, Entity player, PlayerCombatComponent& combat) {
 }
 
 void AgeProjectiles(PlayerCombatComponent& combat, float dt) {
-    for (LiveProjectile& shot : combat.Projectiles) {
-        shot.Age += dt;
-        if (shot.Age >= shot.Lifetime) {
-            combat.PendingRemovals.push_back(shot.entity);
-        }
-    }
+    AgeShots(combat.Projectiles, combat.PendingRemovals, dt);
 }
 
 void DestroyPendingProjectiles(World& world, PlayerCombatComponent& combat) {
-    auto& live = combat.Projectiles;
-    while (!combat.PendingRemovals.empty()) {
-        const Entity shot = combat.PendingRemovals.front();
-        combat.PendingRemovals.pop_front();
-        const auto found = std::find_if(
-            live.begin(), live.end(), [shot](const LiveProjectile& p) { return p.entity == shot; });
-        if (found == live.end()) {
-            continue;
-        }
-        live.erase(found);
-        if (IsLive(world, shot)) {
-            DestroyGameEntity(world, shot);
+    while (const std::optional<Entity> shot =
+               TakeNextRemoval(combat.Projectiles, combat.PendingRemovals)) {
+        if (IsLive(world, *shot)) {
+            DestroyGameEntity(world, *shot);
         }
     }
 }
