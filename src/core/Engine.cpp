@@ -69,8 +69,7 @@ ScriptContext MakeScriptContext(Engine& engine) {
                              const auto kind =
                                  scenes.cutsceneIndices.find(engine.world.currentScene);
                              return kind != scenes.cutsceneIndices.end() ? kind->second : 0;
-                         },
-                         [&engine](float x, float y) { ShakeCamera(engine, x, y); }};
+                         }};
 }
 
 }  // namespace

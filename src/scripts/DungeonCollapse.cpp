@@ -38,7 +38,7 @@ void DungeonCollapse::Update(Entity entity) {
 void DungeonCollapse::Rumble(Entity entity) {
     PlayOnce(entity, false);
     timer_ -= context_.world.clock.fixedDeltaTime;
-    context_.shakeCamera(shakeX, shakeY);
+    context_.world.shakeCamera(shakeX, shakeY);
     shakeX -= kShakeFade * context_.world.clock.deltaTime;
     shakeY -= kShakeFade * context_.world.clock.deltaTime;
 }
@@ -53,7 +53,7 @@ void DungeonCollapse::Collapse(Entity entity) {
         Publish(AnimationChange{entity, "Idle"});
     }
     timer_ -= context_.world.clock.fixedDeltaTime;
-    context_.shakeCamera(kCollapseShake, kCollapseShake);
+    context_.world.shakeCamera(kCollapseShake, kCollapseShake);
 }
 
 void DungeonCollapse::PlayOnce(Entity entity, bool second) {

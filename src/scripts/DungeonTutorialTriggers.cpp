@@ -75,7 +75,7 @@ void DungeonTutorialTrigger02::Freeze() {
         soundPlayed_ = true;
     }
     timer_ -= world.clock.fixedDeltaTime;
-    context_.shakeCamera(shakeX, shakeY);
+    context_.world.shakeCamera(shakeX, shakeY);
     shakeX -= kShakeFade * world.clock.deltaTime;
     shakeY -= kShakeFade * world.clock.deltaTime;
     const Entity player = world.ecs.GetPlayer();
