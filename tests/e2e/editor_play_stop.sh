@@ -19,36 +19,13 @@ press() {
     echo "xdotool keydown $1; sleep 0.5; xdotool keyup $1"
 }
 
-# drive_editor KEYS ARGS...: as drive_game, but waits until the editor's
-# window is shown before giving it the focus, which the editor takes
-# longer to do than the game.
-drive_editor() {
-    local keys=$1
-    shift
-    xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
-        title=$1 keys=$2 log=$3
-        shift 3
-        "$@" >"$log" 2>&1 &
-        game=$!
-        window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
-        [ -n "$window" ] || { echo "the editor window never appeared" >>"$log"; kill "$game"; exit 1; }
-        for try in $(seq 20); do
-            xdotool windowfocus --sync "$window" 2>/dev/null && break
-            sleep 0.5
-        done
-        eval "$keys"
-        wait "$game"
-    ' drive "$TITLE" "$keys" "$SCRATCH/log" "$KELVANE" "$@" ||
-        { cat "$SCRATCH/log"; fail "the editor did not run to its end with: $keys"; }
-}
-
 # The editor as opened, never played.
-drive_editor 'sleep 3; kill -TERM $game' \
+drive_game "$TITLE" 'sleep 3; kill -TERM $game' \
     --root "$ROOT" --editor --dump-scene "$SCRATCH/unplayed.xml"
 
 # Played and never stopped: the player has walked away, so the world that
 # Stop brings back is not the played one.
-drive_editor "
+drive_game "$TITLE" "
     sleep 3
     $(press F5)
     sleep 1
@@ -59,7 +36,7 @@ drive_editor "
 expect_contains "$SCRATCH/log" "Engine is playing game..."
 cmp -s "$SCRATCH/unplayed.xml" "$SCRATCH/playing.xml" && fail "the game did not move the player"
 
-drive_editor "
+drive_game "$TITLE" "
     sleep 3
     $(press F5)
     sleep 1
