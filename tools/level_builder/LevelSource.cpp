@@ -8,9 +8,9 @@ namespace kelvane::content {
 namespace {
 
 const std::map<std::string, CellKind> kKinds = {
-    {"floor", CellKind::Floor},   {"wall", CellKind::Wall},   {"breakable", CellKind::Breakable},
-    {"player", CellKind::Player}, {"enemy", CellKind::Enemy}, {"trigger", CellKind::Trigger},
-    {"prop", CellKind::Prop}};
+    {"floor", CellKind::Floor},     {"wall", CellKind::Wall},   {"breakable", CellKind::Breakable},
+    {"player", CellKind::Player},   {"enemy", CellKind::Enemy}, {"item", CellKind::Item},
+    {"trigger", CellKind::Trigger}, {"prop", CellKind::Prop}};
 
 std::vector<std::string> SplitList(const std::string& text) {
     std::vector<std::string> items;
@@ -64,6 +64,13 @@ LegendEntry ParseLegendLine(const SourceText& source, const SourceLine& line) {
             entry.offset = ParseSize(source, line.number, value);
         } else if (key == "layer") {
             entry.layer = ParseInt(source, line.number, value);
+        } else if (key == "children") {
+            for (const std::string& child : SplitList(value)) {
+                const std::size_t colon = child.find(':');
+                entry.children.emplace_back(
+                    source.Path().parent_path() / child.substr(0, colon),
+                    colon == std::string::npos ? "" : child.substr(colon + 1));
+            }
         } else {
             source.Fail(line.number, "unknown legend option '" + key + "'");
         }
@@ -130,6 +137,11 @@ void Validate(const SourceText& source, const LevelSource& level, int mapLine) {
         if (drawn && entry.tiles.empty()) {
             source.Fail(1, std::string("legend '") + symbol + "' needs a tile");
         }
+        const bool placesTemplate = entry.kind == CellKind::Player ||
+                                    entry.kind == CellKind::Enemy || entry.kind == CellKind::Item;
+        if (placesTemplate && entry.entityTemplate.empty()) {
+            source.Fail(1, std::string("legend '") + symbol + "' needs template=FILE");
+        }
         const bool marker = entry.kind != CellKind::Floor && entry.kind != CellKind::Wall;
         if (marker && (!level.legend.contains(entry.under) ||
                        level.legend.at(entry.under).kind != CellKind::Floor)) {
@@ -180,10 +192,15 @@ LevelSource ParseLevel(const SourceText& source) {
             level.cell = ParseFloat(source, line, w[1]);
         } else if (w[0] == "seed" && w.size() == 2) {
             level.seed = static_cast<unsigned>(ParseInt(source, line, w[1]));
-        } else if (w[0] == "attach" && w.size() == 4) {
+        } else if (w[0] == "attach" && (w.size() == 4 || w.size() == 5)) {
+            std::string key, tile;
+            if (w.size() == 5 && (!SplitOption(w[4], key, tile) || key != "tile")) {
+                source.Fail(line, "an attach line is: attach FILE X Y [tile=NAME]");
+            }
             level.attachments.push_back(
                 {source.Path().parent_path() / w[1],
-                 {ParseFloat(source, line, w[2]), ParseFloat(source, line, w[3])}});
+                 {ParseFloat(source, line, w[2]), ParseFloat(source, line, w[3])},
+                 tile});
         } else if (w[0] == "legend") {
             for (++i; i < lines.size() && Words(lines[i].text) != std::vector<std::string>{"end"};
                  ++i) {

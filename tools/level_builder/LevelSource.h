@@ -10,7 +10,7 @@
 
 namespace kelvane::content {
 
-enum class CellKind { Floor, Wall, Breakable, Player, Enemy, Trigger, Prop };
+enum class CellKind { Floor, Wall, Breakable, Player, Enemy, Item, Trigger, Prop };
 
 // What one map character stands for.
 struct LegendEntry {
@@ -29,6 +29,9 @@ struct LegendEntry {
     glm::vec2 size{0, 0};                  // prop quad size; 0 = one cell
     glm::vec2 offset{0, 0};                // templates: shift from the cell centre
     int layer = 0;                         // 0 = the kind's default
+    // Enemies: entities that ride on each one (shadow, effects), each with
+    // the tile it shows, if any.
+    std::vector<std::pair<std::filesystem::path, std::string>> children;
 };
 
 // An entity placed at a position rather than by the map: screens, panels,
@@ -45,6 +48,7 @@ struct PlacedEntity {
 struct Attachment {
     std::filesystem::path entityTemplate;
     glm::vec2 offset{0, 0};
+    std::string tile;  // a frame of the level's tile set to show, if any
 };
 
 struct LevelSource {

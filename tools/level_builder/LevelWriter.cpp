@@ -96,8 +96,40 @@ private:
             if (ecs_.HasComponent<ParentChildComponent>(entity)) {
                 Get<ParentChildComponent>(entity).Offset = attachment.offset;
             }
+            if (!attachment.tile.empty()) ShowTile(entity, attachment.tile);
             files_.scene.push_back(entity);
         }
+    }
+
+    // Effects and shadows riding on an enemy: they start where it stands
+    // and draw from the level's tile set, blank until their script shows
+    // them unless they name a tile.
+    void WriteChildren(const LegendEntry& entry, Entity parent, glm::vec2 at) {
+        for (const auto& [file, tile] : entry.children) {
+            const Entity child = Place(Template(file), at);
+            if (ecs_.HasComponent<ParentChildComponent>(child)) {
+                Get<ParentChildComponent>(child).Parent = parent;
+            }
+            if (!tile.empty()) {
+                ShowTile(child, tile);
+            } else if (ecs_.HasComponent<TextureComponent>(child)) {
+                Get<TextureComponent>(child).TexturePath = tiles_.Key();
+            }
+            files_.scene.push_back(child);
+        }
+    }
+
+    void ShowTile(Entity entity, const std::string& name) {
+        const Frame* frame = tiles_.FindFrame(name);
+        if (frame == nullptr) throw SourceError("the tile set has no frame '" + name + "'");
+        if (!ecs_.HasComponent<RenderComponent>(entity) ||
+            !ecs_.HasComponent<TextureComponent>(entity)) {
+            throw SourceError("tile '" + name + "' needs a template with Render and Texture");
+        }
+        const UvRect uv = tiles_.FrameUv(*frame);
+        Get<RenderComponent>(entity).Point1 = uv.point1;
+        Get<RenderComponent>(entity).Point2 = uv.point2;
+        Get<TextureComponent>(entity).TexturePath = tiles_.Key();
     }
 
     // A stable pick among variants, so regenerating gives the same map.
@@ -126,15 +158,8 @@ private:
 
     // Draws the cell's tile; the legend's layer, if any, replaces the template's.
     void Tile(Entity entity, const LegendEntry& entry, int column, int row) {
-        const std::string& name = PickTile(TilesFor(entry, column, row), column, row);
-        const Frame* frame = tiles_.FindFrame(name);
-        if (frame == nullptr) throw SourceError("the tile set has no frame '" + name + "'");
-        const UvRect uv = tiles_.FrameUv(*frame);
-        RenderComponent& render = Get<RenderComponent>(entity);
-        render.Point1 = uv.point1;
-        render.Point2 = uv.point2;
-        if (entry.layer != 0) render.Layer = entry.layer;
-        Get<TextureComponent>(entity).TexturePath = tiles_.Key();
+        ShowTile(entity, PickTile(TilesFor(entry, column, row), column, row));
+        if (entry.layer != 0) Get<RenderComponent>(entity).Layer = entry.layer;
     }
 
     void WriteSceneCell(int column, int row) {
@@ -156,10 +181,23 @@ private:
                 files_.scene.push_back(prop);
                 return;
             }
-            case CellKind::Enemy:
-                files_.scene.push_back(
-                    Place(Template(entry.entityTemplate), centre + entry.offset));
+            case CellKind::Enemy: {
+                const Entity enemy = Place(Template(entry.entityTemplate), centre + entry.offset);
+                // Blank on the tile set until its animations draw it.
+                if (ecs_.HasComponent<TextureComponent>(enemy)) {
+                    Get<TextureComponent>(enemy).TexturePath = tiles_.Key();
+                }
+                files_.scene.push_back(enemy);
+                WriteChildren(entry, enemy, centre + entry.offset);
                 return;
+            }
+            case CellKind::Item: {
+                const Entity item = Place(Template(entry.entityTemplate), centre + entry.offset);
+                Name(item, entry.name);
+                if (!entry.tiles.empty()) Tile(item, entry, column, row);
+                files_.scene.push_back(item);
+                return;
+            }
             case CellKind::Breakable: {
                 const Entity wall = Place(Kind("BreakableWall"), centre);
                 Name(wall, entry.name);

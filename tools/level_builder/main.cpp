@@ -27,15 +27,21 @@ Level source ('#' starts a comment):
                         BreakableWall, Prop, TriggerBox (.xml)
   cell UNITS            world units per grid cell (default 32)
   seed N                picks among tile variants
-  attach FILE X Y       an entity template whose ParentChild names its parent
-                        (0 the camera, 1 the player), placed at offset X Y
+  attach FILE X Y [tile=T]  an entity template whose ParentChild names its
+                        parent (0 the camera, 1 the player), placed at offset
+                        X Y, showing tile T of the tile set if given
   legend ... end        one line per map character:
       C floor TILE...                walkable ground (variants by hash)
       C wall TILE... [edge-s=T,T]    solid cell; edge-n/s/e/w tiles are used
                                      when that neighbour shows another character
       C breakable TILE under=F audio=PATH     breakable wall over a blocker cell
       C player template=FILE under=F [offset=DXxDY]  the player start (one)
-      C enemy template=FILE under=F
+      C enemy template=FILE under=F [children=FILE[:TILE],...]
+                                     children ride on the enemy (shadow,
+                                     effects) and draw from the tile set
+      C item template=FILE under=F [TILE] [name=N]  an entity of its own
+                                     template at the cell centre: pick-ups,
+                                     lit braziers, the collapse controller
       C trigger script=NAME [name=N] under=F  touching cells form one box
       C prop TILE under=F [box=WxH] [size=WxH] [layer=L] [name=N]
   map ... end           rows of legend characters, all the same width
