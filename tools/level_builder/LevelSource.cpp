@@ -190,6 +190,9 @@ LevelSource ParseLevel(const SourceText& source) {
             level.templates = source.Path().parent_path() / w[1];
         } else if (w[0] == "cell" && w.size() == 2) {
             level.cell = ParseFloat(source, line, w[1]);
+        } else if (w[0] == "origin" && w.size() == 3) {
+            level.topLeft =
+                glm::vec2{ParseFloat(source, line, w[1]), ParseFloat(source, line, w[2])};
         } else if (w[0] == "seed" && w.size() == 2) {
             level.seed = static_cast<unsigned>(ParseInt(source, line, w[1]));
         } else if (w[0] == "attach" && (w.size() == 4 || w.size() == 5)) {

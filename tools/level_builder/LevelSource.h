@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ struct LevelSource {
     // Floor, Wall, WallBlocker, BreakableWall, Prop and TriggerBox (".xml").
     std::filesystem::path templates;
     float cell = 32;  // world units per grid cell
+    // World position of the map's top-left corner; unset, the map is centred
+    // on the origin.
+    std::optional<glm::vec2> topLeft;
     unsigned seed = 1;
     std::map<char, LegendEntry> legend;
     std::vector<std::string> rows;  // top row first, all the same width
@@ -76,7 +80,8 @@ struct LevelSource {
 };
 
 // Reads a level:
-//   scene NAME, tileset FILE, templates FOLDER, cell UNITS, seed N
+//   scene NAME, tileset FILE, templates FOLDER, cell UNITS, seed N,
+//   origin X Y          the map's top-left corner (default: map centred)
 //   attach FILE X Y     an entity whose template parents it, at offset X Y
 //   legend ... end      lines "C KIND [TILE...] [key=value...]" (C is not '#')
 //   map ... end         rows of legend characters

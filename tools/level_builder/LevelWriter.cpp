@@ -20,7 +20,7 @@ public:
 
     void Build() {
         files_.name = level_.scene;
-        files_.geometry = {level_.Width(), level_.Height(), CellSize(), Min(), -Min()};
+        files_.geometry = {level_.Width(), level_.Height(), CellSize(), Min(), Max()};
         files_.scene.push_back(Place(Kind("Camera"), {0, 0}));
         WritePlayer();
         ForEachCell([&](int column, int row) { WriteSceneCell(column, row); });
@@ -39,11 +39,17 @@ private:
         }
     }
 
-    glm::vec2 Min() const {
-        return {-level_.Width() * level_.cell / 2, -level_.Height() * level_.cell / 2};
+    // The map's top-left corner is where the level puts it, or else the map
+    // is centred on the origin.
+    glm::vec2 TopLeft() const {
+        if (level_.topLeft) return *level_.topLeft;
+        return {-level_.Width() * level_.cell / 2, level_.Height() * level_.cell / 2};
     }
+    glm::vec2 Min() const { return {TopLeft().x, TopLeft().y - level_.Height() * level_.cell}; }
+    glm::vec2 Max() const { return {TopLeft().x + level_.Width() * level_.cell, TopLeft().y}; }
     glm::vec2 Centre(int column, int row) const {
-        return {Min().x + (column + 0.5f) * level_.cell, -Min().y - (row + 0.5f) * level_.cell};
+        return {TopLeft().x + (column + 0.5f) * level_.cell,
+                TopLeft().y - (row + 0.5f) * level_.cell};
     }
     glm::vec2 CellSize() const { return {level_.cell, level_.cell}; }
 

@@ -27,6 +27,8 @@ Level source ('#' starts a comment):
                         BreakableWall, Prop, TriggerBox (.xml)
   cell UNITS            world units per grid cell (default 32)
   seed N                picks among tile variants
+  origin X Y            world position of the map's top-left corner
+                        (default: the map is centred on 0 0)
   attach FILE X Y [tile=T]  an entity template whose ParentChild names its
                         parent (0 the camera, 1 the player), placed at offset
                         X Y, showing tile T of the tile set if given
