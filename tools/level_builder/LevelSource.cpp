@@ -80,7 +80,7 @@ LegendEntry ParseLegendLine(const SourceText& source, const SourceLine& line) {
 
 const std::set<std::string> kPlacedOptions = {
     "name",    "size",   "script", "texture", "uv",    "layer",  "hidden", "colour", "text",
-    "spacing", "parent", "offset", "anim",    "audio", "audio2", "flag",   "font"};
+    "spacing", "parent", "offset", "anim",    "audio", "audio2", "flag",   "font",   "tile"};
 
 // Splits at spaces, keeping a value written key="with spaces" whole.
 std::vector<std::string> SplitQuoted(const SourceText& source, int line, const std::string& text) {
@@ -123,7 +123,13 @@ PlacedEntity ParsePlacedLine(const SourceText& source, const SourceLine& line,
 
 void Validate(const SourceText& source, const LevelSource& level, int mapLine) {
     if (level.scene.empty() || level.templates.empty()) {
-        source.Fail(1, "a scene needs 'scene' and 'templates'");
+        source.Fail(1, "a scene needs 'scene' (or 'prefab' or 'grid') and 'templates'");
+    }
+    if (level.output == OutputKind::Prefab && (level.HasMap() || level.placed.empty())) {
+        source.Fail(1, "a prefab is placed entities only, without a map");
+    }
+    if (level.output == OutputKind::Grid && (!level.HasMap() || !level.placed.empty())) {
+        source.Fail(1, "a grid is a map only, without placed entities");
     }
     if (!level.HasMap()) {
         if (!level.legend.empty()) source.Fail(1, "a legend needs a map");
@@ -160,7 +166,12 @@ void Validate(const SourceText& source, const LevelSource& level, int mapLine) {
             players += level.legend.at(c).kind == CellKind::Player;
         }
     }
-    if (players != 1) source.Fail(mapLine, "a level needs exactly one player start");
+    if (level.output == OutputKind::Scene && players != 1) {
+        source.Fail(mapLine, "a level needs exactly one player start");
+    }
+    if (level.output == OutputKind::Grid && players != 0) {
+        source.Fail(mapLine, "a grid holds map cells only, no player");
+    }
 }
 
 }  // namespace
@@ -182,8 +193,11 @@ LevelSource ParseLevel(const SourceText& source) {
         const std::vector<std::string> w = Words(lines[i].text);
         if (w.empty()) continue;
         const int line = lines[i].number;
-        if (w[0] == "scene" && w.size() == 2) {
+        if ((w[0] == "scene" || w[0] == "prefab" || w[0] == "grid") && w.size() == 2) {
             level.scene = w[1];
+            level.output = w[0] == "scene"    ? OutputKind::Scene
+                           : w[0] == "prefab" ? OutputKind::Prefab
+                                              : OutputKind::Grid;
         } else if (w[0] == "tileset" && w.size() == 2) {
             level.tileset = source.Path().parent_path() / w[1];
         } else if (w[0] == "templates" && w.size() == 2) {

@@ -52,8 +52,13 @@ struct Attachment {
     std::string tile;  // a frame of the level's tile set to show, if any
 };
 
+// What a source makes: a scene (with its map file, if it has a map), an
+// editor prefab of its placed entities, or an editor grid of its map cells.
+enum class OutputKind { Scene, Prefab, Grid };
+
 struct LevelSource {
-    std::string scene;
+    std::string scene;  // the scene's, prefab's or grid's name
+    OutputKind output = OutputKind::Scene;
     std::filesystem::path tileset;  // sprite source with the tile frames
     // Entity templates of the kinds the legend names no file for: Camera,
     // Floor, Wall, WallBlocker, BreakableWall, Prop and TriggerBox (".xml").
@@ -80,7 +85,7 @@ struct LevelSource {
 };
 
 // Reads a level:
-//   scene NAME, tileset FILE, templates FOLDER, cell UNITS, seed N,
+//   scene NAME (or prefab NAME, grid NAME), tileset FILE, templates FOLDER, cell UNITS, seed N,
 //   origin X Y          the map's top-left corner (default: map centred)
 //   attach FILE X Y     an entity whose template parents it, at offset X Y
 //   legend ... end      lines "C KIND [TILE...] [key=value...]" (C is not '#')

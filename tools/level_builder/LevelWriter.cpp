@@ -20,7 +20,16 @@ public:
 
     void Build() {
         files_.name = level_.scene;
+        files_.output = level_.output;
         files_.geometry = {level_.Width(), level_.Height(), CellSize(), Min(), Max()};
+        if (level_.output == OutputKind::Prefab) {
+            for (const PlacedEntity& placed : level_.placed) WritePlaced(placed);
+            return;
+        }
+        if (level_.output == OutputKind::Grid) {
+            ForEachCell([&](int column, int row) { WriteMapCell(column, row); });
+            return;
+        }
         files_.scene.push_back(Place(Kind("Camera"), {0, 0}));
         WritePlayer();
         ForEachCell([&](int column, int row) { WriteSceneCell(column, row); });
@@ -328,6 +337,8 @@ private:
             Need<AudioComponent>(entity, key).AudioPath = value;
         } else if (key == "audio2") {
             Need<AudioComponent>(entity, key).AudioPath2 = value;
+        } else if (key == "tile") {
+            ShowTile(entity, value);
         }
     }
 
@@ -381,6 +392,34 @@ void SaveLevel(LevelFiles& files, const std::filesystem::path& root) {
     EntityFileExtras extras;
     extras.layout = [&](Entity entity) { return &files.placedFrom.at(entity)->Layout(); };
     TextSerializer writer;
+    if (files.output == OutputKind::Prefab) {
+        WriteEntities(writer, files.ecs, files.name, files.scene, extras);
+        Save(writer, root / "Assets" / "Prefabs" / (files.name + ".xml"));
+        return;
+    }
+    if (files.output == OutputKind::Grid) {
+        // The editor's grid is centred on its centre point.
+        extras.rootValues = [&](ISerializer& w) {
+            const MapGeometry& g = files.geometry;
+            w.PushChild("MapCenter");
+            w.WriteVec2("CenterPoint", (g.gridMin + g.gridMax) / 2.0f);
+            w.Pop();
+            w.PushChild("MapSize");
+            w.WriteInt("Width", g.width);
+            w.WriteInt("Height", g.height);
+            w.Pop();
+            w.PushChild("TileXY");
+            w.WriteFloat("TileX", g.tile.x);
+            w.WriteFloat("TileY", g.tile.y);
+            w.Pop();
+        };
+        extras.entityPrefix = [&](ISerializer& w, Entity entity) {
+            WriteGridCell(w, files.cells.at(entity));
+        };
+        WriteEntities(writer, files.ecs, files.name, files.map, extras);
+        Save(writer, root / "GridData" / (files.name + ".xml"));
+        return;
+    }
     WriteEntities(writer, files.ecs, files.name, files.scene, extras);
     Save(writer, root / "Scenes" / (files.name + ".xml"));
     if (files.map.empty()) {

@@ -21,6 +21,10 @@ DIR/MapData/<scene>.xml (default DIR: the current folder). --preview also draws 
 
 Level source ('#' starts a comment):
   scene NAME            the scene name (root element of both files)
+  prefab NAME           instead: writes DIR/Assets/Prefabs/<NAME>.xml, an
+                        editor prefab of the placed entities (no camera)
+  grid NAME             instead: writes DIR/GridData/<NAME>.xml, an editor
+                        grid of the map's cells (no player)
   tileset FILE          sprite source holding the tile frames
   templates FOLDER      entity templates of the camera and of every cell kind
                         without its own: Camera, Floor, Wall, WallBlocker,
@@ -55,7 +59,8 @@ Level source ('#' starts a comment):
                         layer, hidden=true, colour, text, spacing, font=small
                         or large, parent=INDEX (or @NAME of an entity
                         placed before), offset=XxY, anim, audio,
-                        audio2. A scene without a map needs no tileset.
+                        audio2, tile=NAME (a frame of the tileset). A scene
+                        without a map needs a tileset only for tile=.
 )";
 
 // What a 1280 x 720 window shows at the start: 640 x 360 world units around
@@ -93,7 +98,7 @@ int main(int argc, char** argv) {
                    [&](const auto& source, const auto& root) {
                        const LevelSource level = ParseLevel(SourceText::Load(source));
                        const SpriteSheet tiles =
-                           level.HasMap() ? LoadSpriteSheet(level.tileset) : SpriteSheet{};
+                           level.tileset.empty() ? SpriteSheet{} : LoadSpriteSheet(level.tileset);
                        LevelFiles files;
                        BuildLevel(level, tiles, files);
                        SaveLevel(files, root);
