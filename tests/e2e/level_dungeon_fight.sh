@@ -9,28 +9,12 @@ source "$(dirname "$0")/lib.sh" "$@"
 
 REPO=$(cd "$DATA/../.." && pwd)
 
-# ACTION:FRAMES ... (ACTION "wait" presses nothing), from the second frame.
-recording() {
-    local frame=2 index=0 lines=""
-    for step in "$@"; do
-        local action=${step%%:*} frames=${step##*:}
-        for _ in $(seq "$frames"); do
-            if [ "$action" != wait ]; then
-                index=$((index + 1))
-                lines+=$(printf '  <Frame%d Time="%.3f" Action="%s"/>' "$index" \
-                    "$(awk -v f="$frame" 'BEGIN { print f / 60 }')" "$action")$'\n'
-            fi
-            frame=$((frame + 1))
-        done
-    done
-    printf '<fight>\n  <FrameSize Value="%d"/>\n%s  <EndTimer Value="1000"/>\n</fight>\n' \
-        "$index" "$lines"
-}
+source "$(dirname "$0")/recording.bash"
 
 page="DialogueDungeonSelection:1 wait:20"
 strike="PlayerAttack:1 wait:15 PlayerAttack:1 wait:15 PlayerAttack:1 wait:60"
 # shellcheck disable=SC2086
-recording PlayerMoveRight:170 $page $page $page $page \
+recording fight PlayerMoveRight:170 $page $page $page $page \
     PlayerMoveRight:40 PlayerAttack:1 wait:40 PlayerAttack:1 wait:40 PlayerAttack:1 wait:60 \
     PlayerMoveRight:100 $strike $strike $strike >"$SCRATCH/fight.xml"
 
