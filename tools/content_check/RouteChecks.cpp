@@ -4,6 +4,7 @@
 // plays it; these checks find it from the files.
 #include <algorithm>
 #include <deque>
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <limits>
 #include <map>
@@ -310,11 +311,14 @@ private:
 };
 
 // Half the world units a level shows around the camera: levels are drawn
-// at zoom 2 in the configured window.
+// at zoom 2, in the configured window or full screen on the 1920 x 1080
+// display the game is laid out for, whichever is larger.
 glm::vec2 HalfLevelView(const ContentTree& tree) {
-    const XmlFile* config = tree.Fixed("Config/EngineConfig.xml");
-    if (config == nullptr) return {0, 0};
-    return Vec2Of(config->Root().child("Window"), "Width", "Height") / 4.0f;
+    glm::vec2 window{1920, 1080};
+    if (const XmlFile* config = tree.Fixed("Config/EngineConfig.xml")) {
+        window = glm::max(window, Vec2Of(config->Root().child("Window"), "Width", "Height"));
+    }
+    return window / 4.0f;
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ the tutorial triggers look up; texts only use the atlases' glyphs. Each
 level with a map is walked from the start: its way out and everything
 placed in it can be reached, the dungeon's way out needs fewer broken walls
 than shake it and its tutorial triggers come in order, sleeping enemies
-have a trigger to wake them, the camera never shows past the map in the
-configured window, the shortcut points are floor. The editor's five prefabs
+have a trigger to wake them, the camera never shows past the map (in the
+configured window or a 1920 x 1080 full screen, whichever is larger), the
+shortcut points are floor. The editor's five prefabs
 and a grid exist.
 
 --compare GENERATED  instead compares files freshly generated into GENERATED

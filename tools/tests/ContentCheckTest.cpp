@@ -315,14 +315,14 @@ TEST_F(ContentCheck, LevelRouteFaults) {
          "Golem: a melee enemy swings from its detection radius"},
         {"Config/EngineConfig.xml",
          [](pugi::xml_node root) {
-             root.child("Window").attribute("Width").set_value(1920);
-             root.child("Window").attribute("Height").set_value(1080);
+             root.child("Window").attribute("Width").set_value(2560);
+             root.child("Window").attribute("Height").set_value(1440);
          },
          "the camera shows past the map's edge"},
-        // The crystal caves' cell 2146 (column 46, row 35) holds the shortcut point.
+        // The crystal caves' cell 2528 (column 49, row 37) holds the shortcut point.
         {"MapData/NEWCRYSTALMAP4.xml",
          [](pugi::xml_node map) {
-             map.child("Entity2146")
+             map.child("Entity2528")
                  .child("EntityType")
                  .child("Type")
                  .attribute("Value")
