@@ -84,6 +84,7 @@ public:
         CheckSleepersWake();
         CheckCamera();
         CheckShortcut();
+        CheckDestroyableCells();
         if (name_ == "DUNGEONSTAGE") CheckTutorialOrder();
     }
 
@@ -104,6 +105,7 @@ private:
             if (index < 0 || index >= width_ * height_) continue;  // reported already
             const std::string type = TypeOf(cell);
             if (type == "Floor") cells_[index] = Cell::Open;
+            if (type == "BreakableWall" || type == "Interactable") destroyable_[index] = cell;
             // A bare wall is the blocker under a breakable wall.
             if (type == "Wall" && !cell.child("Collider2D")) blockers_.insert(index);
         }
@@ -279,6 +281,23 @@ private:
         }
     }
 
+    // A map cell whose entity is destroyed stays in the path finder's table:
+    // no enemy may ever step next to one.
+    void CheckDestroyableCells() {
+        for (const auto& [cell, entity] : destroyable_) {
+            const int column = cell % width_, row = cell / width_;
+            for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int c = column + dc, r = row + dr;
+                if (c < 0 || r < 0 || c >= width_ || r >= height_) continue;
+                if (breaks_[c + r * width_] != kUnreachable) {
+                    report_.Error(map_.path, NameOf(entity) + " in cell " + std::to_string(cell) +
+                                                 " can be destroyed beside cells enemies reach");
+                    break;
+                }
+            }
+        }
+    }
+
     // The dialogue's pages assume the tutorial triggers fire in order: every
     // way to the next trigger crosses the one before.
     void CheckTutorialOrder() {
@@ -304,6 +323,7 @@ private:
     glm::vec2 tile_{0, 0}, min_{0, 0}, max_{0, 0};
     std::vector<Cell> cells_;
     std::set<int> blockers_;
+    std::map<int, pugi::xml_node> destroyable_;
     int breakableWalls_ = 0;
     pugi::xml_node player_;
     int start_ = 0;

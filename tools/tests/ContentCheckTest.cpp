@@ -329,6 +329,15 @@ TEST_F(ContentCheck, LevelRouteFaults) {
                  .set_value("Object");
          },
          "the shortcut point (928, -846) must be floor"},
+        {"MapData/NEWCRYSTALMAP4.xml",
+         [](pugi::xml_node map) {
+             map.child("Entity2527")
+                 .child("EntityType")
+                 .child("Type")
+                 .attribute("Value")
+                 .set_value("Interactable");
+         },
+         "in cell 2527 can be destroyed beside cells enemies reach"},
     };
     for (const Case& c : cases) {
         Fresh();
