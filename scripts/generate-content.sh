@@ -22,7 +22,7 @@ cd "$repo"
 "$bin/sprite_sheet" --root "$out" content/sprites/*.txt
 "$bin/animation_file" --root "$out" content/animations/*.txt
 "$bin/sound" --root "$out" content/sounds/*.txt content/music/*.txt
-for level in content/levels/*.txt content/scenes/*.txt; do
+for level in content/levels/*.txt content/scenes/*.txt content/prefabs/*.txt content/grids/*.txt; do
     "$bin/level_builder" --root "$out" "$level"
 done
 # Menu scenes are not tile maps: they are written as scene files in

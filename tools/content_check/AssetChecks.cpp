@@ -91,6 +91,13 @@ void CheckInitialStates(const ContentTree& tree,
                     tree, file->path,
                     entity.child("Texture").child("TexturePath").attribute("Name").as_string(),
                     report);
+                // A fixed texture still to be drawn is reported once, below.
+                const std::string particles =
+                    entity.child("ParticleEmitter").child("Texture").attribute("Name").as_string();
+                if (std::find(names::FixedTextures().begin(), names::FixedTextures().end(),
+                              particles) == names::FixedTextures().end()) {
+                    CheckTextureKey(tree, file->path, particles, report);
+                }
                 const pugi::xml_node state = entity.child("Animation").child("AnimationState");
                 if (!state || !entity.child("Animation").child("Timer")) continue;
                 const std::string name = state.attribute("CurrentState").as_string();

@@ -14,7 +14,14 @@ void CheckAssets(const ContentTree& tree, Report& report);
 // Scripts per scene: what each needs on its entity, the timer scripts at
 // most once, the scripts each scene needs, the tutorial's named entities.
 void CheckScripts(const ContentTree& tree, Report& report);
-// Per level: camera, player, triggers, named entities; map geometry and cells.
+// Per level: camera, player, triggers, named entities, enemies; map
+// geometry and cells.
 void CheckLevels(const ContentTree& tree, Report& report);
+// Per level with a map, walked from the start: the way out and everything
+// placed can be reached, the dungeon's walls and tutorial order, sleeping
+// enemies wake, the camera stays on the map, the shortcut lands on floor.
+void CheckRoutes(const ContentTree& tree, Report& report);
+// The editor's prefabs and grids.
+void CheckEditorFiles(const ContentTree& tree, Report& report);
 
 }  // namespace kelvane::content

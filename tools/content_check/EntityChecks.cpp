@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "Checks.h"
@@ -49,6 +51,17 @@ public:
             Error("TotalCount is " + std::string(count.attribute("TotalCount").as_string()) +
                   " but Entity0..Entity" + std::to_string(entities.size()) + " is missing");
         }
+        // The loader stops at the first missing number: any entity after a
+        // gap is never loaded.
+        const auto numbered = std::count_if(root.begin(), root.end(), [](pugi::xml_node child) {
+            const std::string_view name = child.name();
+            return name.size() > 6 && name.starts_with("Entity") &&
+                   std::isdigit(static_cast<unsigned char>(name[6]));
+        });
+        if (static_cast<std::size_t>(numbered) != entities.size()) {
+            Error("Entity" + std::to_string(entities.size()) +
+                  " is missing: the entities after it are never loaded");
+        }
         for (std::size_t i = 0; i < entities.size(); ++i) CheckEntity(entities[i], i);
     }
 
@@ -66,6 +79,26 @@ private:
             CheckElement(component, *schema, where_);
         }
         CheckNames(entity);
+        CheckText(entity);
+    }
+
+    // Text is drawn from the atlases' glyphs; any other character shows the
+    // atlas's blank corner, and a text without a Texture is never drawn.
+    void CheckText(pugi::xml_node entity) {
+        const pugi::xml_node content = entity.child("Font").child("Content");
+        if (!content) return;
+        if (!entity.child("Texture")) Error(where_ + ": a text needs a Texture to be drawn");
+        for (const char c : std::string_view(content.attribute("Text").as_string())) {
+            if (!IsGlyph(c)) {
+                Error(where_ + ": '" + std::string(1, c) + "' has no glyph in the font atlases");
+                return;
+            }
+        }
+    }
+
+    static bool IsGlyph(char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) ||
+               std::string_view("012.!?,@ ").find(c) != std::string_view::npos;
     }
 
     static const ElementSchema* Find(const std::vector<ElementSchema>& schemas, std::string name) {

@@ -48,6 +48,40 @@ void CheckPlayerCombat(const XmlFile& scene, pugi::xml_node player, Report& repo
     }
 }
 
+// What an enemy needs to move, fight, animate and die (without Movement it
+// never attacks nor dies). A melee enemy's strike box is not mirrored by
+// facing, and its detection radius is also its attack range.
+void CheckEnemy(const XmlFile& scene, pugi::xml_node enemy, Report& report) {
+    const std::string name = NameOf(enemy);
+    for (const char* component : {"Transform", "RigidBody2D", "Collider2D", "Render", "Movement",
+                                  "Animation", "Texture", "AIScript", "EnemyCombat"}) {
+        if (!enemy.child(component))
+            report.Error(scene.path, name + ": an enemy needs " + component);
+    }
+    if (std::string_view(enemy.child("Script").child("ScriptName").attribute("Name").as_string()) !=
+        "ChangeEnemyAnimationState") {
+        report.Error(scene.path, name + ": an enemy runs ChangeEnemyAnimationState");
+    }
+    const pugi::xml_node combat = enemy.child("EnemyCombat");
+    if (std::string_view(combat.child("EnemyType").attribute("Type").as_string()) != "EnemyMelee") {
+        return;
+    }
+    glm::vec2 reach{64, 64}, offset{50, 0};
+    std::istringstream(combat.child("ColliderScale").attribute("Vec2DValue").as_string()) >>
+        reach.x >> reach.y;
+    std::istringstream(combat.child("TransformOffset").attribute("Vec2DValue").as_string()) >>
+        offset.x >> offset.y;
+    if (offset.x != 0) {
+        report.Error(scene.path, name + ": a melee strike box off centre only ever hits one side");
+    }
+    const float radius =
+        enemy.child("AIScript").child("Detection").attribute("radius").as_float(220);
+    if (radius > reach.x / 2) {
+        report.Error(scene.path, name + ": a melee enemy swings from its detection radius, " +
+                                     "beyond its strike box's reach");
+    }
+}
+
 void CheckSceneLayout(const XmlFile& scene, Report& report) {
     const std::string name = scene.path.stem().string();
     const std::vector<pugi::xml_node> entities = Entities(scene.Root());
@@ -60,6 +94,7 @@ void CheckSceneLayout(const XmlFile& scene, Report& report) {
         const std::string type = TypeOf(entity);
         named.insert(NameOf(entity));
         players += type == "Player";
+        if (type == "Enemy") CheckEnemy(scene, entity, report);
         if (type == "UIObject" || type == "Font") {
             report.Error(scene.path,
                          NameOf(entity) +
@@ -206,9 +241,24 @@ private:
 
 }  // namespace
 
+// Menus that open overlays: an overlay's closing destroys every UI entity,
+// the scene's own with it.
+void CheckOverlayMenu(const XmlFile& scene, Report& report) {
+    for (pugi::xml_node entity : Entities(scene.Root())) {
+        const std::string type = TypeOf(entity);
+        if (type == "UIObject" || type == "Font") {
+            report.Error(scene.path, NameOf(entity) + ": a menu with overlays holds no " + type +
+                                         ", closing an overlay destroys them");
+        }
+    }
+}
+
 void CheckLevels(const ContentTree& tree, Report& report) {
     for (const auto& scene : tree.scenes) {
         const std::string name = scene->path.stem().string();
+        if (name == "NEWESTMAINMENU" || name == "NEWDEFEAT2" || name == "NEWNEWVICTORY2") {
+            CheckOverlayMenu(*scene, report);
+        }
         if (!IsLevelScene(name)) continue;
         CheckSceneLayout(*scene, report);
         if (const XmlFile* map = tree.Map(name)) MapChecker(*scene, *map, report).Check();

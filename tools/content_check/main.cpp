@@ -18,7 +18,14 @@ PNG rules (transparent corners, hard alpha), sounds (every fixed path, 16-bit
 PCM, peaks below -1 dBFS, no clicks), per level the camera, player, triggers
 and map cells, and per scene its scripts: the components each needs, timer
 scripts at most once, the scripts the scene needs and the named entities
-the tutorial triggers look up.
+the tutorial triggers look up; texts only use the atlases' glyphs. Each
+level with a map is walked from the start: its way out and everything
+placed in it can be reached, the dungeon's way out needs fewer broken walls
+than shake it and its tutorial triggers come in order, sleeping enemies
+have a trigger to wake them, the camera never shows past the map (in the
+configured window or a 1920 x 1080 full screen, whichever is larger), the
+shortcut points are floor. The editor's five prefabs
+and a grid exist.
 
 --compare GENERATED  instead compares files freshly generated into GENERATED
                      with the committed ones under DIR, byte for byte.
@@ -53,6 +60,8 @@ int main(int argc, char** argv) {
         CheckAssets(tree, report);
         CheckLevels(tree, report);
         CheckScripts(tree, report);
+        CheckRoutes(tree, report);
+        CheckEditorFiles(tree, report);
     }
     std::printf("content check: %d errors, %d warnings\n", report.Errors(), report.Warnings());
     return report.Errors() == 0 ? 0 : 1;

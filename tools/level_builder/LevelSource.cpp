@@ -8,9 +8,9 @@ namespace kelvane::content {
 namespace {
 
 const std::map<std::string, CellKind> kKinds = {
-    {"floor", CellKind::Floor},   {"wall", CellKind::Wall},   {"breakable", CellKind::Breakable},
-    {"player", CellKind::Player}, {"enemy", CellKind::Enemy}, {"trigger", CellKind::Trigger},
-    {"prop", CellKind::Prop}};
+    {"floor", CellKind::Floor},     {"wall", CellKind::Wall},   {"breakable", CellKind::Breakable},
+    {"player", CellKind::Player},   {"enemy", CellKind::Enemy}, {"item", CellKind::Item},
+    {"trigger", CellKind::Trigger}, {"prop", CellKind::Prop}};
 
 std::vector<std::string> SplitList(const std::string& text) {
     std::vector<std::string> items;
@@ -64,6 +64,13 @@ LegendEntry ParseLegendLine(const SourceText& source, const SourceLine& line) {
             entry.offset = ParseSize(source, line.number, value);
         } else if (key == "layer") {
             entry.layer = ParseInt(source, line.number, value);
+        } else if (key == "children") {
+            for (const std::string& child : SplitList(value)) {
+                const std::size_t colon = child.find(':');
+                entry.children.emplace_back(
+                    source.Path().parent_path() / child.substr(0, colon),
+                    colon == std::string::npos ? "" : child.substr(colon + 1));
+            }
         } else {
             source.Fail(line.number, "unknown legend option '" + key + "'");
         }
@@ -73,7 +80,7 @@ LegendEntry ParseLegendLine(const SourceText& source, const SourceLine& line) {
 
 const std::set<std::string> kPlacedOptions = {
     "name",    "size",   "script", "texture", "uv",    "layer",  "hidden", "colour", "text",
-    "spacing", "parent", "offset", "anim",    "audio", "audio2", "flag",   "font"};
+    "spacing", "parent", "offset", "anim",    "audio", "audio2", "flag",   "font",   "tile"};
 
 // Splits at spaces, keeping a value written key="with spaces" whole.
 std::vector<std::string> SplitQuoted(const SourceText& source, int line, const std::string& text) {
@@ -116,7 +123,13 @@ PlacedEntity ParsePlacedLine(const SourceText& source, const SourceLine& line,
 
 void Validate(const SourceText& source, const LevelSource& level, int mapLine) {
     if (level.scene.empty() || level.templates.empty()) {
-        source.Fail(1, "a scene needs 'scene' and 'templates'");
+        source.Fail(1, "a scene needs 'scene' (or 'prefab' or 'grid') and 'templates'");
+    }
+    if (level.output == OutputKind::Prefab && (level.HasMap() || level.placed.empty())) {
+        source.Fail(1, "a prefab is placed entities only, without a map");
+    }
+    if (level.output == OutputKind::Grid && (!level.HasMap() || !level.placed.empty())) {
+        source.Fail(1, "a grid is a map only, without placed entities");
     }
     if (!level.HasMap()) {
         if (!level.legend.empty()) source.Fail(1, "a legend needs a map");
@@ -129,6 +142,11 @@ void Validate(const SourceText& source, const LevelSource& level, int mapLine) {
                            entry.kind == CellKind::Prop || entry.kind == CellKind::Breakable;
         if (drawn && entry.tiles.empty()) {
             source.Fail(1, std::string("legend '") + symbol + "' needs a tile");
+        }
+        const bool placesTemplate = entry.kind == CellKind::Player ||
+                                    entry.kind == CellKind::Enemy || entry.kind == CellKind::Item;
+        if (placesTemplate && entry.entityTemplate.empty()) {
+            source.Fail(1, std::string("legend '") + symbol + "' needs template=FILE");
         }
         const bool marker = entry.kind != CellKind::Floor && entry.kind != CellKind::Wall;
         if (marker && (!level.legend.contains(entry.under) ||
@@ -148,7 +166,12 @@ void Validate(const SourceText& source, const LevelSource& level, int mapLine) {
             players += level.legend.at(c).kind == CellKind::Player;
         }
     }
-    if (players != 1) source.Fail(mapLine, "a level needs exactly one player start");
+    if (level.output == OutputKind::Scene && players != 1) {
+        source.Fail(mapLine, "a level needs exactly one player start");
+    }
+    if (level.output == OutputKind::Grid && players != 0) {
+        source.Fail(mapLine, "a grid holds map cells only, no player");
+    }
 }
 
 }  // namespace
@@ -170,20 +193,31 @@ LevelSource ParseLevel(const SourceText& source) {
         const std::vector<std::string> w = Words(lines[i].text);
         if (w.empty()) continue;
         const int line = lines[i].number;
-        if (w[0] == "scene" && w.size() == 2) {
+        if ((w[0] == "scene" || w[0] == "prefab" || w[0] == "grid") && w.size() == 2) {
             level.scene = w[1];
+            level.output = w[0] == "scene"    ? OutputKind::Scene
+                           : w[0] == "prefab" ? OutputKind::Prefab
+                                              : OutputKind::Grid;
         } else if (w[0] == "tileset" && w.size() == 2) {
             level.tileset = source.Path().parent_path() / w[1];
         } else if (w[0] == "templates" && w.size() == 2) {
             level.templates = source.Path().parent_path() / w[1];
         } else if (w[0] == "cell" && w.size() == 2) {
             level.cell = ParseFloat(source, line, w[1]);
+        } else if (w[0] == "origin" && w.size() == 3) {
+            level.topLeft =
+                glm::vec2{ParseFloat(source, line, w[1]), ParseFloat(source, line, w[2])};
         } else if (w[0] == "seed" && w.size() == 2) {
             level.seed = static_cast<unsigned>(ParseInt(source, line, w[1]));
-        } else if (w[0] == "attach" && w.size() == 4) {
+        } else if (w[0] == "attach" && (w.size() == 4 || w.size() == 5)) {
+            std::string key, tile;
+            if (w.size() == 5 && (!SplitOption(w[4], key, tile) || key != "tile")) {
+                source.Fail(line, "an attach line is: attach FILE X Y [tile=NAME]");
+            }
             level.attachments.push_back(
                 {source.Path().parent_path() / w[1],
-                 {ParseFloat(source, line, w[2]), ParseFloat(source, line, w[3])}});
+                 {ParseFloat(source, line, w[2]), ParseFloat(source, line, w[3])},
+                 tile});
         } else if (w[0] == "legend") {
             for (++i; i < lines.size() && Words(lines[i].text) != std::vector<std::string>{"end"};
                  ++i) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 
 namespace kelvane::content {
 
-enum class CellKind { Floor, Wall, Breakable, Player, Enemy, Trigger, Prop };
+enum class CellKind { Floor, Wall, Breakable, Player, Enemy, Item, Trigger, Prop };
 
 // What one map character stands for.
 struct LegendEntry {
@@ -29,6 +30,9 @@ struct LegendEntry {
     glm::vec2 size{0, 0};                  // prop quad size; 0 = one cell
     glm::vec2 offset{0, 0};                // templates: shift from the cell centre
     int layer = 0;                         // 0 = the kind's default
+    // Enemies: entities that ride on each one (shadow, effects), each with
+    // the tile it shows, if any.
+    std::vector<std::pair<std::filesystem::path, std::string>> children;
 };
 
 // An entity placed at a position rather than by the map: screens, panels,
@@ -45,15 +49,24 @@ struct PlacedEntity {
 struct Attachment {
     std::filesystem::path entityTemplate;
     glm::vec2 offset{0, 0};
+    std::string tile;  // a frame of the level's tile set to show, if any
 };
 
+// What a source makes: a scene (with its map file, if it has a map), an
+// editor prefab of its placed entities, or an editor grid of its map cells.
+enum class OutputKind { Scene, Prefab, Grid };
+
 struct LevelSource {
-    std::string scene;
+    std::string scene;  // the scene's, prefab's or grid's name
+    OutputKind output = OutputKind::Scene;
     std::filesystem::path tileset;  // sprite source with the tile frames
     // Entity templates of the kinds the legend names no file for: Camera,
     // Floor, Wall, WallBlocker, BreakableWall, Prop and TriggerBox (".xml").
     std::filesystem::path templates;
     float cell = 32;  // world units per grid cell
+    // World position of the map's top-left corner; unset, the map is centred
+    // on the origin.
+    std::optional<glm::vec2> topLeft;
     unsigned seed = 1;
     std::map<char, LegendEntry> legend;
     std::vector<std::string> rows;  // top row first, all the same width
@@ -72,7 +85,8 @@ struct LevelSource {
 };
 
 // Reads a level:
-//   scene NAME, tileset FILE, templates FOLDER, cell UNITS, seed N
+//   scene NAME (or prefab NAME, grid NAME), tileset FILE, templates FOLDER, cell UNITS, seed N,
+//   origin X Y          the map's top-left corner (default: map centred)
 //   attach FILE X Y     an entity whose template parents it, at offset X Y
 //   legend ... end      lines "C KIND [TILE...] [key=value...]" (C is not '#')
 //   map ... end         rows of legend characters

@@ -20,7 +20,16 @@ public:
 
     void Build() {
         files_.name = level_.scene;
-        files_.geometry = {level_.Width(), level_.Height(), CellSize(), Min(), -Min()};
+        files_.output = level_.output;
+        files_.geometry = {level_.Width(), level_.Height(), CellSize(), Min(), Max()};
+        if (level_.output == OutputKind::Prefab) {
+            for (const PlacedEntity& placed : level_.placed) WritePlaced(placed);
+            return;
+        }
+        if (level_.output == OutputKind::Grid) {
+            ForEachCell([&](int column, int row) { WriteMapCell(column, row); });
+            return;
+        }
         files_.scene.push_back(Place(Kind("Camera"), {0, 0}));
         WritePlayer();
         ForEachCell([&](int column, int row) { WriteSceneCell(column, row); });
@@ -39,11 +48,17 @@ private:
         }
     }
 
-    glm::vec2 Min() const {
-        return {-level_.Width() * level_.cell / 2, -level_.Height() * level_.cell / 2};
+    // The map's top-left corner is where the level puts it, or else the map
+    // is centred on the origin.
+    glm::vec2 TopLeft() const {
+        if (level_.topLeft) return *level_.topLeft;
+        return {-level_.Width() * level_.cell / 2, level_.Height() * level_.cell / 2};
     }
+    glm::vec2 Min() const { return {TopLeft().x, TopLeft().y - level_.Height() * level_.cell}; }
+    glm::vec2 Max() const { return {TopLeft().x + level_.Width() * level_.cell, TopLeft().y}; }
     glm::vec2 Centre(int column, int row) const {
-        return {Min().x + (column + 0.5f) * level_.cell, -Min().y - (row + 0.5f) * level_.cell};
+        return {TopLeft().x + (column + 0.5f) * level_.cell,
+                TopLeft().y - (row + 0.5f) * level_.cell};
     }
     glm::vec2 CellSize() const { return {level_.cell, level_.cell}; }
 
@@ -96,8 +111,40 @@ private:
             if (ecs_.HasComponent<ParentChildComponent>(entity)) {
                 Get<ParentChildComponent>(entity).Offset = attachment.offset;
             }
+            if (!attachment.tile.empty()) ShowTile(entity, attachment.tile);
             files_.scene.push_back(entity);
         }
+    }
+
+    // Effects and shadows riding on an enemy: they start where it stands
+    // and draw from the level's tile set, blank until their script shows
+    // them unless they name a tile.
+    void WriteChildren(const LegendEntry& entry, Entity parent, glm::vec2 at) {
+        for (const auto& [file, tile] : entry.children) {
+            const Entity child = Place(Template(file), at);
+            if (ecs_.HasComponent<ParentChildComponent>(child)) {
+                Get<ParentChildComponent>(child).Parent = parent;
+            }
+            if (!tile.empty()) {
+                ShowTile(child, tile);
+            } else if (ecs_.HasComponent<TextureComponent>(child)) {
+                Get<TextureComponent>(child).TexturePath = tiles_.Key();
+            }
+            files_.scene.push_back(child);
+        }
+    }
+
+    void ShowTile(Entity entity, const std::string& name) {
+        const Frame* frame = tiles_.FindFrame(name);
+        if (frame == nullptr) throw SourceError("the tile set has no frame '" + name + "'");
+        if (!ecs_.HasComponent<RenderComponent>(entity) ||
+            !ecs_.HasComponent<TextureComponent>(entity)) {
+            throw SourceError("tile '" + name + "' needs a template with Render and Texture");
+        }
+        const UvRect uv = tiles_.FrameUv(*frame);
+        Get<RenderComponent>(entity).Point1 = uv.point1;
+        Get<RenderComponent>(entity).Point2 = uv.point2;
+        Get<TextureComponent>(entity).TexturePath = tiles_.Key();
     }
 
     // A stable pick among variants, so regenerating gives the same map.
@@ -126,15 +173,8 @@ private:
 
     // Draws the cell's tile; the legend's layer, if any, replaces the template's.
     void Tile(Entity entity, const LegendEntry& entry, int column, int row) {
-        const std::string& name = PickTile(TilesFor(entry, column, row), column, row);
-        const Frame* frame = tiles_.FindFrame(name);
-        if (frame == nullptr) throw SourceError("the tile set has no frame '" + name + "'");
-        const UvRect uv = tiles_.FrameUv(*frame);
-        RenderComponent& render = Get<RenderComponent>(entity);
-        render.Point1 = uv.point1;
-        render.Point2 = uv.point2;
-        if (entry.layer != 0) render.Layer = entry.layer;
-        Get<TextureComponent>(entity).TexturePath = tiles_.Key();
+        ShowTile(entity, PickTile(TilesFor(entry, column, row), column, row));
+        if (entry.layer != 0) Get<RenderComponent>(entity).Layer = entry.layer;
     }
 
     void WriteSceneCell(int column, int row) {
@@ -156,10 +196,23 @@ private:
                 files_.scene.push_back(prop);
                 return;
             }
-            case CellKind::Enemy:
-                files_.scene.push_back(
-                    Place(Template(entry.entityTemplate), centre + entry.offset));
+            case CellKind::Enemy: {
+                const Entity enemy = Place(Template(entry.entityTemplate), centre + entry.offset);
+                // Blank on the tile set until its animations draw it.
+                if (ecs_.HasComponent<TextureComponent>(enemy)) {
+                    Get<TextureComponent>(enemy).TexturePath = tiles_.Key();
+                }
+                files_.scene.push_back(enemy);
+                WriteChildren(entry, enemy, centre + entry.offset);
                 return;
+            }
+            case CellKind::Item: {
+                const Entity item = Place(Template(entry.entityTemplate), centre + entry.offset);
+                Name(item, entry.name);
+                if (!entry.tiles.empty()) Tile(item, entry, column, row);
+                files_.scene.push_back(item);
+                return;
+            }
             case CellKind::Breakable: {
                 const Entity wall = Place(Kind("BreakableWall"), centre);
                 Name(wall, entry.name);
@@ -284,6 +337,8 @@ private:
             Need<AudioComponent>(entity, key).AudioPath = value;
         } else if (key == "audio2") {
             Need<AudioComponent>(entity, key).AudioPath2 = value;
+        } else if (key == "tile") {
+            ShowTile(entity, value);
         }
     }
 
@@ -337,6 +392,34 @@ void SaveLevel(LevelFiles& files, const std::filesystem::path& root) {
     EntityFileExtras extras;
     extras.layout = [&](Entity entity) { return &files.placedFrom.at(entity)->Layout(); };
     TextSerializer writer;
+    if (files.output == OutputKind::Prefab) {
+        WriteEntities(writer, files.ecs, files.name, files.scene, extras);
+        Save(writer, root / "Assets" / "Prefabs" / (files.name + ".xml"));
+        return;
+    }
+    if (files.output == OutputKind::Grid) {
+        // The editor's grid is centred on its centre point.
+        extras.rootValues = [&](ISerializer& w) {
+            const MapGeometry& g = files.geometry;
+            w.PushChild("MapCenter");
+            w.WriteVec2("CenterPoint", (g.gridMin + g.gridMax) / 2.0f);
+            w.Pop();
+            w.PushChild("MapSize");
+            w.WriteInt("Width", g.width);
+            w.WriteInt("Height", g.height);
+            w.Pop();
+            w.PushChild("TileXY");
+            w.WriteFloat("TileX", g.tile.x);
+            w.WriteFloat("TileY", g.tile.y);
+            w.Pop();
+        };
+        extras.entityPrefix = [&](ISerializer& w, Entity entity) {
+            WriteGridCell(w, files.cells.at(entity));
+        };
+        WriteEntities(writer, files.ecs, files.name, files.map, extras);
+        Save(writer, root / "GridData" / (files.name + ".xml"));
+        return;
+    }
     WriteEntities(writer, files.ecs, files.name, files.scene, extras);
     Save(writer, root / "Scenes" / (files.name + ".xml"));
     if (files.map.empty()) {

@@ -19,6 +19,7 @@ struct LevelFiles {
     LevelFiles();
 
     std::string name;
+    OutputKind output = OutputKind::Scene;
     EcsCore ecs;
     std::vector<Entity> scene;  // Scenes/<name>.xml, in file order
     std::vector<Entity> map;    // MapData/<name>.xml, in cell-index order
@@ -39,7 +40,8 @@ struct LevelFiles {
 void BuildLevel(const LevelSource& level, const SpriteSheet& tiles, LevelFiles& files);
 
 // Writes root/Scenes/<name>.xml and, for a level with a map,
-// root/MapData/<name>.xml.
+// root/MapData/<name>.xml; a prefab goes to root/Assets/Prefabs/<name>.xml
+// and a grid to root/GridData/<name>.xml.
 void SaveLevel(LevelFiles& files, const std::filesystem::path& root);
 
 }  // namespace kelvane::content

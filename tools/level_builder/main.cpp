@@ -21,21 +21,33 @@ DIR/MapData/<scene>.xml (default DIR: the current folder). --preview also draws 
 
 Level source ('#' starts a comment):
   scene NAME            the scene name (root element of both files)
+  prefab NAME           instead: writes DIR/Assets/Prefabs/<NAME>.xml, an
+                        editor prefab of the placed entities (no camera)
+  grid NAME             instead: writes DIR/GridData/<NAME>.xml, an editor
+                        grid of the map's cells (no player)
   tileset FILE          sprite source holding the tile frames
   templates FOLDER      entity templates of the camera and of every cell kind
                         without its own: Camera, Floor, Wall, WallBlocker,
                         BreakableWall, Prop, TriggerBox (.xml)
   cell UNITS            world units per grid cell (default 32)
   seed N                picks among tile variants
-  attach FILE X Y       an entity template whose ParentChild names its parent
-                        (0 the camera, 1 the player), placed at offset X Y
+  origin X Y            world position of the map's top-left corner
+                        (default: the map is centred on 0 0)
+  attach FILE X Y [tile=T]  an entity template whose ParentChild names its
+                        parent (0 the camera, 1 the player), placed at offset
+                        X Y, showing tile T of the tile set if given
   legend ... end        one line per map character:
       C floor TILE...                walkable ground (variants by hash)
       C wall TILE... [edge-s=T,T]    solid cell; edge-n/s/e/w tiles are used
                                      when that neighbour shows another character
       C breakable TILE under=F audio=PATH     breakable wall over a blocker cell
       C player template=FILE under=F [offset=DXxDY]  the player start (one)
-      C enemy template=FILE under=F
+      C enemy template=FILE under=F [children=FILE[:TILE],...]
+                                     children ride on the enemy (shadow,
+                                     effects) and draw from the tile set
+      C item template=FILE under=F [TILE] [name=N]  an entity of its own
+                                     template at the cell centre: pick-ups,
+                                     lit braziers, the collapse controller
       C trigger script=NAME [name=N] under=F  touching cells form one box
       C prop TILE under=F [box=WxH] [size=WxH] [layer=L] [name=N]
   map ... end           rows of legend characters, all the same width
@@ -47,7 +59,8 @@ Level source ('#' starts a comment):
                         layer, hidden=true, colour, text, spacing, font=small
                         or large, parent=INDEX (or @NAME of an entity
                         placed before), offset=XxY, anim, audio,
-                        audio2. A scene without a map needs no tileset.
+                        audio2, tile=NAME (a frame of the tileset). A scene
+                        without a map needs a tileset only for tile=.
 )";
 
 // What a 1280 x 720 window shows at the start: 640 x 360 world units around
@@ -85,7 +98,7 @@ int main(int argc, char** argv) {
                    [&](const auto& source, const auto& root) {
                        const LevelSource level = ParseLevel(SourceText::Load(source));
                        const SpriteSheet tiles =
-                           level.HasMap() ? LoadSpriteSheet(level.tileset) : SpriteSheet{};
+                           level.tileset.empty() ? SpriteSheet{} : LoadSpriteSheet(level.tileset);
                        LevelFiles files;
                        BuildLevel(level, tiles, files);
                        SaveLevel(files, root);

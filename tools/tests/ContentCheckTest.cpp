@@ -22,7 +22,7 @@ protected:
     void Fresh() {
         folder_ = std::make_unique<test::ScratchDir>();
         const std::filesystem::path source = KELVANE_SOURCE_DIR;
-        for (const char* folder : {"Config", "Game", "Scenes", "MapData", "Assets"}) {
+        for (const char* folder : {"Config", "Game", "Scenes", "MapData", "Assets", "GridData"}) {
             std::filesystem::copy(source / folder, folder_->Path() / folder,
                                   std::filesystem::copy_options::recursive);
         }
@@ -45,6 +45,8 @@ protected:
         CheckAssets(tree, report);
         CheckLevels(tree, report);
         CheckScripts(tree, report);
+        CheckRoutes(tree, report);
+        CheckEditorFiles(tree, report);
         std::vector<std::string> errors;
         for (const std::string& line : report.Lines()) {
             if (line.starts_with("error: ")) errors.push_back(line);
@@ -264,6 +266,110 @@ TEST_F(ContentCheck, ScriptFaults) {
         Edit(std::string("Scenes/") + c.scene + ".xml", c.change);
         ExpectFirstError(c.message);
     }
+}
+
+void MoveTo(pugi::xml_node entity, float x, float y) {
+    entity.child("Transform").child("Position").attribute("X").set_value(x);
+    entity.child("Transform").child("Position").attribute("Y").set_value(y);
+}
+
+// Each level is walked from its start; every case spoils one walk. The
+// dungeon's start room spans x -576..-320, y -256..-448.
+TEST_F(ContentCheck, LevelRouteFaults) {
+    struct Case {
+        const char* file;
+        std::function<void(pugi::xml_node)> change;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"Scenes/DUNGEONSTAGE.xml",
+         [](pugi::xml_node s) { MoveTo(Named(s, "StairsDown"), -880, 700); },
+         "the way out (StairsDown) cannot be reached"},
+        {"Scenes/DUNGEONSTAGE.xml",
+         [](pugi::xml_node s) { MoveTo(Named(s, "Rumble"), -432, -272); },
+         "Rumble can be reached without crossing DeadEnd"},
+        {"Scenes/DUNGEONSTAGE.xml",
+         [](pugi::xml_node s) {
+             int changed = 0;
+             for (pugi::xml_node e : s.children()) {
+                 if (changed < 3 &&
+                     std::string_view(
+                         e.child("EntityType").child("EntityID").attribute("Name").as_string()) ==
+                         "CrackedWall") {
+                     e.child("EntityType").child("Type").attribute("Value").set_value("Object");
+                     ++changed;
+                 }
+             }
+         },
+         "has 7 breakable walls"},
+        {"Scenes/DUNGEONSTAGE.xml", [](pugi::xml_node s) { MoveTo(Named(s, "Golem"), -496, -400); },
+         "Golem sleeps where no ActivateEnemies trigger wakes it"},
+        {"Scenes/DUNGEONSTAGE.xml",
+         [](pugi::xml_node s) {
+             Named(s, "Golem")
+                 .child("AIScript")
+                 .child("Detection")
+                 .attribute("radius")
+                 .set_value(220);
+         },
+         "Golem: a melee enemy swings from its detection radius"},
+        {"Config/EngineConfig.xml",
+         [](pugi::xml_node root) {
+             root.child("Window").attribute("Width").set_value(2560);
+             root.child("Window").attribute("Height").set_value(1440);
+         },
+         "the camera shows past the map's edge"},
+        // The crystal caves' cell 2528 (column 49, row 37) holds the shortcut point.
+        {"MapData/NEWCRYSTALMAP4.xml",
+         [](pugi::xml_node map) {
+             map.child("Entity2528")
+                 .child("EntityType")
+                 .child("Type")
+                 .attribute("Value")
+                 .set_value("Object");
+         },
+         "the shortcut point (928, -846) must be floor"},
+        {"MapData/NEWCRYSTALMAP4.xml",
+         [](pugi::xml_node map) {
+             map.child("Entity2527")
+                 .child("EntityType")
+                 .child("Type")
+                 .attribute("Value")
+                 .set_value("Interactable");
+         },
+         "in cell 2527 can be destroyed beside cells enemies reach"},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Edit(c.file, c.change);
+        ExpectFirstError(c.message);
+    }
+}
+
+TEST_F(ContentCheck, TextAndMenuFaults) {
+    Edit("Scenes/FORESTSTAGE.xml", [](pugi::xml_node s) {
+        Named(s, "MoveText").child("Font").child("Content").attribute("Text").set_value("MOVE-IT");
+    });
+    ExpectFirstError("'-' has no glyph");
+    Fresh();
+    Edit("Scenes/NEWDEFEAT2.xml", [](pugi::xml_node s) {
+        s.child("Entity2").child("EntityType").child("Type").attribute("Value").set_value("Font");
+    });
+    ExpectFirstError("a menu with overlays holds no Font");
+    Fresh();
+    Edit("Scenes/Transition.xml", [](pugi::xml_node s) {
+        s.child("Entities").attribute("TotalCount").set_value(1);
+        s.child("Entity1").set_name("Entity2");
+    });
+    ExpectFirstError("Entity1 is missing: the entities after it are never loaded");
+}
+
+TEST_F(ContentCheck, EditorFileFaults) {
+    std::filesystem::remove(folder_->Path() / "Assets/Prefabs/WallPrefab.xml");
+    ExpectFirstError("WallPrefab.xml: is missing: the editor's palette paints with it");
+    Fresh();
+    std::filesystem::remove_all(folder_->Path() / "GridData");
+    ExpectFirstError("needs one grid at least");
 }
 
 TEST(Regeneration, ReportsChangedAndStaleFiles) {

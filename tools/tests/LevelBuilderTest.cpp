@@ -160,6 +160,74 @@ TEST_F(LevelBuilder, SavedFilesHoldTheTemplatesValueElements) {
     EXPECT_STREQ(map.child("TESTLEVEL").child("MapSize").attribute("Width").as_string(), "4");
 }
 
+// An enemy's shadow and effects follow it, parented to it: the shadow shows
+// its tile, the effects start blank on the tile set. Items stand on their
+// cell showing their tile.
+TEST_F(LevelBuilder, EnemiesBringTheirChildrenAndItemsShowTheirTiles) {
+    const std::string entities = KELVANE_SOURCE_DIR "/content/entities/";
+    Build(Head("TESTLEVEL") + "legend\n. floor Grass\nP player template=player.xml under=.\n" +
+          "m enemy template=" + entities + "enemies/Melee.xml under=. children=" + entities +
+          "enemies/Shadow.xml:Tree," + entities + "enemies/HitImpact.xml\n" + "h item template=" +
+          entities + "items/HealthPotion.xml under=. Trunk\n" + "end\nmap\nP.m\n..h\nend\n");
+    ASSERT_EQ(files_.scene.size(), 6u);
+    const Entity enemy = files_.scene[2];
+    const Entity shadow = files_.scene[3];
+    const Entity effect = files_.scene[4];
+    const Entity potion = files_.scene[5];
+    EXPECT_EQ(TypeOf(enemy), EntityType::Enemy);
+    EXPECT_EQ(Get<TextureComponent>(enemy).TexturePath, "Assets\\Tiles\\T.png");
+    for (const Entity child : {shadow, effect}) {
+        EXPECT_EQ(Get<ParentChildComponent>(child).Parent, enemy);
+        EXPECT_EQ(Get<TransformComponent>(child).Position, Get<TransformComponent>(enemy).Position);
+        EXPECT_EQ(Get<TextureComponent>(child).TexturePath, "Assets\\Tiles\\T.png");
+    }
+    EXPECT_EQ(Get<RenderComponent>(shadow).Point1,
+              tiles_.FrameUv(*tiles_.FindFrame("Tree")).point1);
+    EXPECT_EQ(Get<RenderComponent>(effect).Point2, glm::vec2(0, 0));
+    EXPECT_EQ(TypeOf(potion), EntityType::Interactable);
+    EXPECT_EQ(Get<TransformComponent>(potion).Position, glm::vec2(32, -16));
+    EXPECT_EQ(Get<RenderComponent>(potion).Point1,
+              tiles_.FrameUv(*tiles_.FindFrame("Trunk")).point1);
+}
+
+TEST_F(LevelBuilder, OriginPlacesTheMapsTopLeftCorner) {
+    Build(Head("TESTLEVEL") + "cell 32\norigin 100 -200\nlegend\n. floor Grass\n" +
+          "P player template=player.xml under=.\nend\nmap\nP..\n...\nend\n");
+    EXPECT_EQ(files_.geometry.gridMin, glm::vec2(100, -264));
+    EXPECT_EQ(files_.geometry.gridMax, glm::vec2(196, -200));
+    EXPECT_EQ(Get<TransformComponent>(files_.map[5]).Position, glm::vec2(180, -248));
+}
+
+// The editor's files: a prefab is its placed entities alone, a grid its
+// painted cells around the grid's centre.
+TEST_F(LevelBuilder, APrefabIsItsPlacedEntitiesAloneInThePrefabFolder) {
+    Build("prefab WallPrefab\ntileset tiles.txt\ntemplates " KELVANE_SOURCE_DIR
+          "/content/entities\nentities\nWall 0 0 size=32x32 tile=Tree\nend\n");
+    ASSERT_EQ(files_.scene.size(), 1u);
+    EXPECT_EQ(TypeOf(files_.scene[0]), EntityType::Wall);
+    EXPECT_EQ(Get<RenderComponent>(files_.scene[0]).Point1,
+              tiles_.FrameUv(*tiles_.FindFrame("Tree")).point1);
+    SaveLevel(files_, folder_.Path());
+    pugi::xml_document prefab;
+    ASSERT_TRUE(prefab.load_file((folder_.Path() / "Assets/Prefabs/WallPrefab.xml").c_str()));
+    EXPECT_TRUE(prefab.child("WallPrefab").child("Entity0"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "Scenes/WallPrefab.xml"));
+}
+
+TEST_F(LevelBuilder, AGridIsItsCellsAroundItsCentreInTheGridFolder) {
+    Build("grid Room\ntileset tiles.txt\ntemplates " KELVANE_SOURCE_DIR
+          "/content/entities\ncell 32\norigin 0 64\nlegend\n. floor Grass\nT wall Tree\nend\n"
+          "map\nTTT\nT.T\nend\n");
+    SaveLevel(files_, folder_.Path());
+    pugi::xml_document grid;
+    ASSERT_TRUE(grid.load_file((folder_.Path() / "GridData/Room.xml").c_str()));
+    const pugi::xml_node root = grid.child("Room");
+    EXPECT_STREQ(root.child("MapCenter").attribute("CenterPoint").as_string(), "48 32");
+    EXPECT_EQ(root.child("MapSize").attribute("Height").as_int(), 2);
+    EXPECT_EQ(root.child("Entities").attribute("TotalCount").as_int(), 6);
+    EXPECT_EQ(root.child("Entity4").child("EntityIndexOnGrid").attribute("Index").as_int(), 4);
+}
+
 TEST_F(LevelBuilder, RejectsMapsTheGameCouldNotLoad) {
     const std::string player = "P player template=player.xml under=.\n";
     const std::pair<std::string, std::string> cases[] = {
@@ -176,6 +244,13 @@ TEST_F(LevelBuilder, RejectsMapsTheGameCouldNotLoad) {
         {Head("S") + "legend\n. floor Lava\n" + player + "end\nmap\nP.\nend\n", "no frame 'Lava'"},
         {"scene S\ntileset tiles.txt\nlegend\n. floor Grass\n" + player + "end\nmap\nP.\nend\n",
          "'templates'"},
+        {Head("S") + "legend\n. floor Grass\n" + player + "m enemy under=.\nend\nmap\nPm\nend\n",
+         "needs template="},
+        {"grid G\ntileset tiles.txt\ntemplates x\nlegend\n. floor Grass\n" + player +
+             "end\nmap\nP.\nend\n",
+         "no player"},
+        {"prefab F\ntileset tiles.txt\ntemplates x\nlegend\n. floor Grass\nend\nmap\n..\nend\n",
+         "without a map"},
     };
     for (const auto& [text, message] : cases) {
         try {
