@@ -12,7 +12,8 @@ SHOT="$SCRATCH/forest.png"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$SCRATCH/sound.raw" \
     run_virtual --root "$REPO" --scene FORESTSTAGE --frames 60 --fixed-step --screenshot "$SHOT" \
     >"$SCRATCH/log" 2>&1 || { cat "$SCRATCH/log"; fail "the forest did not run"; }
-[ -s "$SCRATCH/sound.raw" ] && tr -d '\000' <"$SCRATCH/sound.raw" | head -c 1 | grep -q . ||
+# Counted, not grepped: a first non-zero byte of 0x0a reads as an empty line.
+[ "$(tr -d '\000' <"$SCRATCH/sound.raw" | head -c 1 | wc -c)" -eq 1 ] ||
     { cat "$SCRATCH/log"; fail "the forest played no music"; }
 expect_pixel "$SHOT" 650 395 "32 178 162" "the player's tunic, at the centre"
 expect_pixel "$SHOT" 640 370 "240 194 154" "the player's face"
