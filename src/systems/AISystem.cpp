@@ -120,8 +120,8 @@ void AISystem::Plan(Entity enemy, AIComponent& ai, Entity player) {
         return;
     }
     const bool found = search_.Find(
-        map.height, map.width, [this](Cell cell) { return IsBlocked(cell); }, *start, *goal,
-        ai.Path);
+        map.height, map.width, [this](Cell cell) { return regions_.IsBlocked(cell); }, *start,
+        *goal, ai.Path);
     Steer(enemy, ai, found);
 }
 
@@ -154,10 +154,6 @@ void AISystem::Steer(Entity enemy, const AIComponent& ai, bool moving) {
         Publish(ChangeEntityStateEvent{enemy, state});
     }
     Publish(SetForceEvent{enemy, force});
-}
-
-bool AISystem::IsBlocked(Cell cell) const {
-    return IsBlocker(world_.gameMap.EntityAtCell(cell.x, cell.y));
 }
 
 bool AISystem::IsBlocker(Entity tile) const {

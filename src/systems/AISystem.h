@@ -31,7 +31,6 @@ private:
     void Plan(Entity enemy, AIComponent& ai, Entity player);
     void WalkPath(Entity enemy, AIComponent& ai);
     void Steer(Entity enemy, const AIComponent& ai, bool moving);
-    bool IsBlocked(Cell cell) const;
     bool IsBlocker(Entity tile) const;
     void RefreshRegions();
 

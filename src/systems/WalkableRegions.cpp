@@ -10,7 +10,7 @@ void WalkableRegions::Refresh(const GameMap& map, const IsBlocker& isBlocker) {
     if (!map.HasMap()) {
         rows_ = columns_ = 0;
         cells_.clear();
-        blockers_.clear();
+        blocking_.clear();
         labels_.clear();
         return;
     }
@@ -19,8 +19,8 @@ void WalkableRegions::Refresh(const GameMap& map, const IsBlocker& isBlocker) {
     }
 }
 
-// A new map changes the size or the cell table; a freed cell shows as a
-// blocker that is gone or no longer blocks (its id taken by something else).
+// A new map changes the size or the cell table; a freed cell shows as an
+// entity that is gone or blocks no longer (its id taken by something else).
 bool WalkableRegions::IsCurrent(const GameMap& map, const IsBlocker& isBlocker) const {
     const auto& table = map.Cells();
     if (map.height != rows_ || map.width != columns_ || table.size() != cells_.size() ||
@@ -29,19 +29,25 @@ bool WalkableRegions::IsCurrent(const GameMap& map, const IsBlocker& isBlocker) 
         })) {
         return false;
     }
-    return std::all_of(blockers_.begin(), blockers_.end(), isBlocker);
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (isBlocker(cells_[i].second) != blocking_[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void WalkableRegions::Regroup(const GameMap& map, const IsBlocker& isBlocker) {
     rows_ = std::max(map.height, 0);
     columns_ = std::max(map.width, 0);
     cells_.assign(map.Cells().begin(), map.Cells().end());
-    blockers_.clear();
+    blocking_.assign(cells_.size(), false);
     labels_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), -1);
-    for (const auto& [index, entity] : cells_) {
-        if (index >= 0 && static_cast<std::size_t>(index) < labels_.size() && isBlocker(entity)) {
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        const auto [index, entity] = cells_[i];
+        blocking_[i] = isBlocker(entity);
+        if (blocking_[i] && index >= 0 && static_cast<std::size_t>(index) < labels_.size()) {
             labels_[static_cast<std::size_t>(index)] = 0;
-            blockers_.push_back(entity);
         }
     }
     int next = 0;

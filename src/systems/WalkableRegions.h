@@ -20,8 +20,12 @@ public:
     using IsBlocker = std::function<bool(Entity)>;
 
     // Regroups the cells when the map is not the one grouped last, or when
-    // one of its blocking entities has gone (a broken wall opens its cell).
+    // a cell's entity no longer blocks as it did (a broken wall opens its
+    // cell).
     void Refresh(const GameMap& map, const IsBlocker& isBlocker);
+    // Whether the cell held a blocking entity when last refreshed: the path
+    // search's test, without looking the cell up in the map.
+    bool IsBlocked(Cell cell) const { return LabelOf(cell) == 0; }
     // False only when no path of walkable cells leads from start to goal,
     // as the path search would find with the same blocking cells.
     bool MayReach(Cell start, Cell goal) const;
@@ -34,8 +38,8 @@ private:
     int rows_ = 0;
     int columns_ = 0;
     std::vector<std::pair<int, Entity>> cells_;  // the cell table grouped last
-    std::vector<Entity> blockers_;
-    std::vector<int> labels_;  // 0 for a blocked cell
+    std::vector<bool> blocking_;                 // one for each of cells_
+    std::vector<int> labels_;                    // 0 for a blocked cell
 };
 
 }  // namespace kelvane
