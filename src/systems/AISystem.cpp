@@ -55,6 +55,9 @@ void AISystem::Update() {
         !world_.ecs.HasComponent<TransformComponent>(player)) {
         return;
     }
+    if (!entities.Empty()) {
+        RefreshRegions();
+    }
     const std::vector<Entity> enemies(entities.begin(), entities.end());
     for (const Entity enemy : enemies) {
         if (entities.Contains(enemy) && MayAct(enemy)) {
@@ -111,9 +114,14 @@ void AISystem::Plan(Entity enemy, AIComponent& ai, Entity player) {
         ai.Path.clear();
         return;
     }
+    // A search towards a walled-in player would fail all the same.
+    if (!regions_.MayReach(*start, *goal)) {
+        Steer(enemy, ai, false);
+        return;
+    }
     const bool found = search_.Find(
-        map.height, map.width, [this](Cell cell) { return IsBlocked(cell); }, *start, *goal,
-        ai.Path);
+        map.height, map.width, [this](Cell cell) { return regions_.IsBlocked(cell); }, *start,
+        *goal, ai.Path);
     Steer(enemy, ai, found);
 }
 
@@ -148,13 +156,16 @@ void AISystem::Steer(Entity enemy, const AIComponent& ai, bool moving) {
     Publish(SetForceEvent{enemy, force});
 }
 
-bool AISystem::IsBlocked(Cell cell) const {
-    const Entity tile = world_.gameMap.EntityAtCell(cell.x, cell.y);
-    if (tile == kNoEntity) {
+bool AISystem::IsBlocker(Entity tile) const {
+    if (tile >= MAX_ENTITIES || !world_.ecs.IsAlive(tile)) {
         return false;
     }
     const int type = EntityTypeOf(world_.ecs, tile);
     return type == EntityType::Wall || type == EntityType::BreakableWall;
+}
+
+void AISystem::RefreshRegions() {
+    regions_.Refresh(world_.gameMap, [this](Entity tile) { return IsBlocker(tile); });
 }
 
 bool AISystem::OnPathFind(const PathFindEvent& event) {
@@ -166,6 +177,7 @@ bool AISystem::OnPathFind(const PathFindEvent& event) {
         return false;
     }
     if (ai->Path.empty()) {
+        RefreshRegions();
         Plan(event.entity, *ai, player);
     } else {
         WalkPath(event.entity, *ai);

@@ -4,6 +4,7 @@
 
 #include "events/Events.h"
 #include "systems/PathSearch.h"
+#include "systems/WalkableRegions.h"
 #include "systems/WorldSystem.h"
 
 namespace kelvane {
@@ -30,9 +31,11 @@ private:
     void Plan(Entity enemy, AIComponent& ai, Entity player);
     void WalkPath(Entity enemy, AIComponent& ai);
     void Steer(Entity enemy, const AIComponent& ai, bool moving);
-    bool IsBlocked(Cell cell) const;
+    bool IsBlocker(Entity tile) const;
+    void RefreshRegions();
 
     PathSearch search_;
+    WalkableRegions regions_;
 };
 
 }  // namespace kelvane

@@ -5,6 +5,21 @@
 
 namespace kelvane {
 
+namespace {
+
+// Orders the open heap so that the best node is on top.
+constexpr auto kWorse = [](const auto& a, const auto& b) {
+    if (a.f != b.f) {
+        return a.f > b.f;
+    }
+    if (a.h != b.h) {
+        return a.h > b.h;
+    }
+    return a.order > b.order;
+};
+
+}  // namespace
+
 int OctileDistance(Cell a, Cell b) {
     const int dr = std::abs(a.x - b.x);
     const int dc = std::abs(a.y - b.y);
@@ -16,11 +31,16 @@ bool PathSearch::Find(int rows, int columns, const Blocked& blocked, Cell start,
     if (start == goal || rows <= 0 || columns <= 0) {
         return false;
     }
+    // Children lists are emptied, not freed, so that searches reuse them.
     for (const int index : touched_) {
-        nodes_[static_cast<std::size_t>(index)] = Node{};
+        Node& node = nodes_[static_cast<std::size_t>(index)];
+        node.children.clear();
+        node.stepCost = node.h = node.f = 0;
+        node.known = node.closed = node.open = false;
     }
     touched_.clear();
     open_.clear();
+    opened_ = 0;
     rows_ = rows;
     columns_ = columns;
     nodes_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
@@ -73,25 +93,21 @@ bool PathSearch::Expand(int index, int goal, const Blocked& blocked) {
             }
             if (!neighbour.open) {
                 neighbour.open = true;
-                open_.push_back(n);
+                open_.push_back({neighbour.f, neighbour.h, opened_++, n});
+                std::push_heap(open_.begin(), open_.end(), kWorse);
             }
         }
     }
     return false;
 }
 
-// Lowest f, then lowest h; on a full tie the one listed first.
+// Lowest f, then lowest h; on a full tie the one listed first. A node's f and
+// h never change once known, and a node leaves the open list only to be
+// closed, so a heap on those keys picks what a walk of the list would.
 int PathSearch::TakeBestOpen() {
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < open_.size(); ++i) {
-        const Node& candidate = nodes_[static_cast<std::size_t>(open_[i])];
-        const Node& current = nodes_[static_cast<std::size_t>(open_[best])];
-        if (candidate.f < current.f || (candidate.f == current.f && candidate.h < current.h)) {
-            best = i;
-        }
-    }
-    const int index = open_[best];
-    open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(best));
+    std::pop_heap(open_.begin(), open_.end(), kWorse);
+    const int index = open_.back().index;
+    open_.pop_back();
     Node& node = nodes_[static_cast<std::size_t>(index)];
     node.open = false;
     node.closed = true;

@@ -47,8 +47,18 @@ private:
     int rows_ = 0;
     int columns_ = 0;
     std::vector<Node> nodes_;
+    // An open node with what picks it: lowest f, then lowest h, then the
+    // one that joined the open list first.
+    struct Open {
+        int f = 0;
+        int h = 0;
+        int order = 0;
+        int index = 0;
+    };
+
     std::vector<int> touched_;
-    std::vector<int> open_;
+    std::vector<Open> open_;  // a heap, the best on top
+    int opened_ = 0;
 };
 
 // The octile distance the search is guided by: 14 per diagonal step and 10

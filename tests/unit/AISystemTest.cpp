@@ -116,5 +116,76 @@ TEST_F(AISystemTest, WithoutAMapAnEnemyOutOfRangeStandsStill) {
     EXPECT_EQ(Get<EntityComponent>(enemy).CurrentState, EntityState::AttackRight);
 }
 
+// A 5 by 5 map of 32-unit cells whose walls stand in the given cells.
+GameMap::Contents MapWithWalls(const std::vector<std::pair<Cell, Entity>>& walls) {
+    GameMap::Contents map;
+    map.gridMin = {0.0f, 0.0f};
+    map.gridMax = {160.0f, 160.0f};
+    map.width = map.height = 5;
+    map.tileX = map.tileY = 32.0f;
+    map.loaded = true;
+    for (const auto& [cell, wall] : walls) {
+        map.cellToEntity[cell.y + cell.x * 5] = wall;
+        map.entityToCell[wall] = cell.y + cell.x * 5;
+    }
+    return map;
+}
+
+glm::vec2 CentreOf(Cell cell) {
+    return {(static_cast<float>(cell.y) + 0.5f) * 32.0f,
+            160.0f - (static_cast<float>(cell.x) + 0.5f) * 32.0f};
+}
+
+// The player walled in: every frame the enemy stands still without a path.
+// Breaking a wall, or a new map with the walls elsewhere, opens the way on
+// the next frame.
+TEST_F(AISystemTest, AWalledInPlayerIsSoughtAgainOnceAWayOpens) {
+    const Cell goal{2, 3};
+    std::vector<std::pair<Cell, Entity>> ring;
+    for (int dr = -1; dr <= 1; ++dr) {
+        for (int dc = -1; dc <= 1; ++dc) {
+            if (dr != 0 || dc != 0) {
+                const Cell cell{goal.x + dr, goal.y + dc};
+                ring.emplace_back(cell, MakeEntity(EntityType::Wall, CentreOf(cell)));
+            }
+        }
+    }
+    GameMap& gameMap = GetEngine().world.gameMap;
+    const GameMap::Contents before = gameMap.Keep();
+    gameMap.PutBack(MapWithWalls(ring));
+    const Entity player = MakeEntity(EntityType::Player, CentreOf(goal));
+    Ecs().SetPlayer(player);
+    const Entity enemy = MakeEntity(EntityType::Enemy, CentreOf({2, 0}));
+    AIComponent near;
+    near.Detection = 10.0f;
+    Ecs().AddComponent(enemy, near);
+    AISystem& ai = *Ecs().GetSystem<AISystem>();
+
+    for (int frame = 0; frame < 2; ++frame) {
+        ai.Update();
+        EXPECT_TRUE(Get<AIComponent>(enemy).Path.empty());
+        EXPECT_EQ(forces.back().force, glm::vec2(0, 0));
+    }
+    // The same walls moved by a new map into the first column.
+    std::vector<std::pair<Cell, Entity>> moved(ring.begin(), ring.begin() + 3);
+    for (int row = 0; row < 3; ++row) {
+        moved[static_cast<std::size_t>(row)].first = {row, 0};
+    }
+    gameMap.PutBack(MapWithWalls(moved));
+    Get<TransformComponent>(enemy).Position = CentreOf({4, 1});
+    ai.Update();
+    EXPECT_FALSE(Get<AIComponent>(enemy).Path.empty());
+
+    Get<AIComponent>(enemy).Path.clear();
+    gameMap.PutBack(MapWithWalls(ring));
+    ai.Update();
+    EXPECT_TRUE(Get<AIComponent>(enemy).Path.empty());
+    Ecs().DestroyEntity(ring[3].second);  // the wall left of the player
+    ai.Update();
+    EXPECT_FALSE(Get<AIComponent>(enemy).Path.empty());
+    EXPECT_NE(forces.back().force, glm::vec2(0, 0));
+    gameMap.PutBack(before);
+}
+
 }  // namespace
 }  // namespace kelvane::test

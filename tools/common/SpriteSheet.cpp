@@ -128,11 +128,22 @@ private:
     }
 
     Stamp ParseStamp(const SourceText& source, int line, const std::vector<std::string>& w) {
-        if (w.size() < 4 || w.size() > 5 || (w.size() == 5 && w[4] != "flip")) {
-            source.Fail(line, "a stamp is: + NAME X Y [flip]");
-        }
+        if (w.size() < 4)
+            source.Fail(line, "a stamp is: + NAME X Y [turn|turn2|turn3] [flip] [flipv]");
         if (!sheet_.parts.contains(w[1])) source.Fail(line, "no part or frame '" + w[1] + "'");
-        return {w[1], ParseInt(source, line, w[2]), ParseInt(source, line, w[3]), w.size() == 5};
+        Stamp stamp{w[1], ParseInt(source, line, w[2]), ParseInt(source, line, w[3])};
+        for (std::size_t i = 4; i < w.size(); ++i) {
+            if (w[i] == "flip") {
+                stamp.flip = true;
+            } else if (w[i] == "flipv") {
+                stamp.flipV = true;
+            } else if (w[i] == "turn" || w[i] == "turn2" || w[i] == "turn3") {
+                stamp.turns = w[i] == "turn" ? 1 : w[i][4] - '0';
+            } else {
+                source.Fail(line, "a stamp is: + NAME X Y [turn|turn2|turn3] [flip] [flipv]");
+            }
+        }
+        return stamp;
     }
 
     std::size_t ParseFrame(const SourceText& source, std::size_t i, const std::string& name,
@@ -161,12 +172,12 @@ private:
         cell.width = sheet_.cellWidth;
         cell.rows.assign(sheet_.cellHeight, std::string(sheet_.cellWidth, '.'));
         for (const Stamp& stamp : frame.stamps) {
-            const ArtBlock& part = sheet_.parts.at(stamp.name);
+            const ArtBlock part = Transformed(sheet_.parts.at(stamp.name), stamp);
             for (int y = 0; y < static_cast<int>(part.rows.size()); ++y) {
                 const std::string& row = part.rows[y];
                 for (int x = 0; x < static_cast<int>(row.size()); ++x) {
                     if (IsTransparent(row[x])) continue;
-                    const int cx = stamp.x + (stamp.flip ? part.width - 1 - x : x);
+                    const int cx = stamp.x + x;
                     const int cy = stamp.y + y;
                     if (cx < 0 || cy < 0 || cx >= sheet_.cellWidth || cy >= sheet_.cellHeight) {
                         source.Fail(line, "frame '" + frame.name + "' draws outside its cell");
@@ -176,6 +187,31 @@ private:
             }
         }
         return cell;
+    }
+
+    // The part as the stamp draws it: turned first, then mirrored.
+    static ArtBlock Transformed(const ArtBlock& part, const Stamp& stamp) {
+        ArtBlock block;
+        block.width = part.width;
+        for (const std::string& row : part.rows) {
+            block.rows.push_back(row + std::string(part.width - row.size(), '.'));
+        }
+        for (int turn = 0; turn < stamp.turns; ++turn) {
+            const int height = static_cast<int>(block.rows.size());
+            ArtBlock turned;
+            turned.width = height;
+            turned.rows.assign(block.width, std::string(height, '.'));
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < block.width; ++x)
+                    turned.rows[x][height - 1 - y] = block.rows[y][x];
+            }
+            block = std::move(turned);
+        }
+        if (stamp.flip) {
+            for (std::string& row : block.rows) std::reverse(row.begin(), row.end());
+        }
+        if (stamp.flipV) std::reverse(block.rows.begin(), block.rows.end());
+        return block;
     }
 
     void NextRow() {

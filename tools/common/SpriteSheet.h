@@ -18,12 +18,15 @@ struct ArtBlock {
 };
 
 // One layer of a frame: a part, or an earlier frame, drawn at an art-pixel
-// offset from the cell's top-left corner, optionally mirrored.
+// offset from the cell's top-left corner, optionally turned by quarter turns
+// clockwise and then mirrored, so that one drawing serves every direction.
 struct Stamp {
     std::string name;
     int x = 0;
     int y = 0;
-    bool flip = false;
+    bool flip = false;   // left to right
+    bool flipV = false;  // top to bottom
+    int turns = 0;       // quarter turns clockwise, 0 to 3
 };
 
 struct Frame {

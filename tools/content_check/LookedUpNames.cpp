@@ -165,6 +165,9 @@ const std::vector<std::pair<std::string, std::string>>& RequiredAnimations() {
             add("Enemy", prefix + hit + "Left");
             add("Enemy", prefix + hit + "Right");
         }
+        // A hit on a self-destructing enemy plays its own stagger.
+        add("Enemy", "SuicideHitLeft");
+        add("Enemy", "SuicideHitRight");
         for (const char* d : directions) add("Arrow", std::string(d) + "FireballStyle");
         add("Tornado", "TornadoStyle");
         add("Tornado", "TornadoDeath");

@@ -20,7 +20,9 @@ Source lines ('#' starts a comment outside art):
   include FILE       reads FILE (next to this one) in place, e.g. a palette
   palette            then lines 'C #rrggbb', then 'end'; '.' and ' ' are clear
   part NAME          then rows of palette characters, then 'end'
-  frame NAME         then rows and/or stamps '+ PART X Y [flip]', then 'end';
+  frame NAME         then rows and/or stamps '+ PART X Y [OPTIONS]', then 'end';
+                     options: turn, turn2, turn3 (quarter turns clockwise),
+                     then flip (left to right) and flipv (top to bottom);
                      its own rows lie under its stamps; a frame fills the
                      next cell and can itself be stamped
   row                the next frame starts a new sheet row

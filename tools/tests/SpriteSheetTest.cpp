@@ -64,6 +64,41 @@ TEST(SpriteSheet, FlippedFrameMirrorsTheWholeCell) {
     }
 }
 
+// One arrow drawn once, pointed four ways: a quarter turn clockwise makes
+// the right-pointing part point down, flipv makes that point up.
+TEST(SpriteSheet, TurnedAndMirroredStampsPointOneDrawingEveryWay) {
+    const SpriteSheet sheet = Parse(R"(output a.png
+cell 3 3
+palette
+r #ff0000
+b #0000ff
+end
+part arrow
+rrb
+end
+frame Down
++ arrow 1 0 turn
+end
+frame Up
++ arrow 1 0 turn flipv
+end
+frame Back
++ arrow 0 1 turn2
+end
+)");
+    const auto column = [&](const char* name, int x) {
+        const Image art = RenderFrameArt(sheet, *sheet.FindFrame(name));
+        std::string text;
+        for (int y = 0; y < 3; ++y) text += art.At(x, y).a == 0 ? '.' : art.At(x, y).r ? 'r' : 'b';
+        return text;
+    };
+    EXPECT_EQ(column("Down", 1), "rrb");
+    EXPECT_EQ(column("Up", 1), "brr");
+    const Image back = RenderFrameArt(sheet, *sheet.FindFrame("Back"));
+    EXPECT_EQ(back.At(0, 1), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(back.At(2, 1), (Rgba{255, 0, 0, 255}));
+}
+
 TEST(SpriteSheet, UvCoversTheArtInsetHalfATexel) {
     const SpriteSheet sheet = Parse(kSource);
     const UvRect uv = sheet.FrameUv(*sheet.FindFrame("Left"));
@@ -92,6 +127,8 @@ TEST(SpriteSheet, AuthoringMistakesNameTheLine) {
         {"output a.png\ncell 2 2\npalette\nr #ff0000\nend\nframe A\nrrr\nend\n",
          "draws outside its cell"},
         {"output a.png\nframe A\n+ missing 0 0\nend\n", "no part or frame 'missing'"},
+        {"output a.png\npalette\nr #ff0000\nend\npart p\nr\nend\nframe A\n+ p 0 0 spin\nend\n",
+         "a stamp is"},
         {"output a.png\npalette\nr red\nend\n", "is not #rrggbb"},
         {"palette\nr #ff0000\nend\nframe A\nr\nend\n", "no 'output'"},
     };
