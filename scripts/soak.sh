@@ -94,9 +94,13 @@ echo "seconds,rss_kib" >"$out/memory.csv"
 start=$(date +%s)
 while kill -0 "$pid" 2>/dev/null; do
     now=$(($(date +%s) - start))
-    [ "$now" -ge "$seconds" ] && kill -TERM "$pid"
     rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+    # Sampled before the close: writing the dump on the way out is no growth.
     [ -n "$rss" ] && echo "$now,$rss" >>"$out/memory.csv"
+    if [ "$now" -ge "$seconds" ]; then
+        kill -TERM "$pid"
+        break
+    fi
     sleep 2
 done
 wait "$pid" || { tail -n 20 "$out/long.log"; fail "the long run ended with an error"; }

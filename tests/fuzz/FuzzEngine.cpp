@@ -85,7 +85,7 @@ void Require(bool condition, std::string_view what) {
     }
 }
 
-std::string WorldFingerprint(const World& world) {
+std::string WorldFingerprint(World& world) {
     std::ostringstream out;
     out << world.currentScene << '|' << world.ecs.GetLivingEntityCount() << '|'
         << world.ecs.GetPlayer() << '|' << world.uiButtons.size() << '|'

@@ -27,7 +27,7 @@ bool IsWellFormedXml(const std::uint8_t* data, std::size_t size);
 void Require(bool condition, std::string_view what);
 
 // What a reader may change in the world, to tell a world left untouched.
-std::string WorldFingerprint(const World& world);
+std::string WorldFingerprint(World& world);
 
 // Every listed entity is alive, listed once and typed, and every living
 // entity is listed: no id was handed out twice or lost.

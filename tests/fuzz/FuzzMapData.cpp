@@ -10,9 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string before = fuzz::WorldFingerprint(engine.world);
     if (engine.sceneManager.ChangeScene("Fuzz")) {
         fuzz::RequireConsistentWorld(engine.world);
+        const GameMap& map = engine.world.gameMap;
         for (Entity entity : engine.world.gameEntities) {
-            if (const auto cell = engine.world.gameMap.CellOfEntity(entity)) {
-                fuzz::Require(*cell >= 0, "a mapped entity stands on a cell");
+            if (const auto cell = map.CellOfEntity(entity)) {
+                fuzz::Require(cell->row >= 0 && cell->row < map.height && cell->column >= 0 &&
+                                  cell->column < map.width,
+                              "a mapped entity stands on a cell of the map");
             }
         }
     } else {

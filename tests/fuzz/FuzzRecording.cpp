@@ -1,5 +1,6 @@
 // An input recording: read for playback, then played to its end.
 #include "FuzzEngine.h"
+#include "input/InputAction.h"
 #include "serialization/TextParseException.h"
 
 using namespace kelvane;
