@@ -1,8 +1,14 @@
 # Drives the set-up script and CMake; the build itself is CMake's.
 BUILD_DIR ?= build
+# The second build: clang with AddressSanitizer, UndefinedBehaviorSanitizer
+# and the fuzz targets.
+SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
+# How long `make fuzz` runs each fuzz target.
+SECONDS ?= 60
 
-.PHONY: deps configure build run editor test bench clean
+.PHONY: deps configure build run editor test test-sanitize fuzz soak bench clean \
+	configure-sanitize build-sanitize
 
 deps:
 	@./scripts/install-deps.sh
@@ -22,8 +28,29 @@ editor: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+configure-sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKELVANE_SANITIZE=ON >/dev/null
+
+build-sanitize: configure-sanitize
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+
+# The whole suite under the sanitizers, with each fuzz target run for 20 s.
+test-sanitize: build-sanitize
+	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# Every fuzz target for SECONDS seconds each: make fuzz SECONDS=600
+fuzz: configure-sanitize
+	@cmake --build $(SANITIZE_DIR) --target fuzz_targets -j $(JOBS)
+	cd $(SANITIZE_DIR) && KELVANE_FUZZ_SECONDS=$(SECONDS) ctest -L fuzz --output-on-failure \
+		-j $(JOBS) --timeout $$(($(SECONDS) + 300))
+
+# The soak for SECONDS seconds: make soak SECONDS=3600
+soak: build
+	./scripts/soak.sh $(SECONDS) $(BUILD_DIR)/kelvane
+
 bench: build
 	./$(BUILD_DIR)/bench/kelvane_bench
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

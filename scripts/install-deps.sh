@@ -8,6 +8,7 @@ packages=(
   libglfw3-dev libglew-dev libimgui-dev libpugixml-dev libspdlog-dev libfmt-dev
   libstb-dev libglm-dev libsdl2-mixer-dev libgtest-dev libbenchmark-dev
   xvfb xauth xdotool libgl1-mesa-dri mesa-utils fonts-open-sans fonts-font-awesome
+  clang libclang-rt-14-dev bc
 )
 
 missing=()

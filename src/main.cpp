@@ -15,7 +15,11 @@
 using namespace kelvane;
 
 int main(int argc, char** argv) {
-    const CommandLineResult commandLine = ParseCommandLine({argv + 1, argv + argc});
+    CommandLineResult commandLine = ParseCommandLine({argv + 1, argv + argc});
+    if (commandLine.error.empty() && commandLine.options.root &&
+        !platform::IsDirectory(*commandLine.options.root)) {
+        commandLine.error = "--root names no folder: '" + *commandLine.options.root + "'";
+    }
     if (!commandLine.error.empty()) {
         std::cerr << "kelvane: " << commandLine.error << "\n\n" << Usage();
         return kUsageExitStatus;

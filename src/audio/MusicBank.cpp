@@ -2,6 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include "base/Log.h"
+#include "format/PlainName.h"
+
 namespace kelvane {
 
 std::optional<MusicBank> ReadMusicBank(const std::string& path) {
@@ -16,9 +19,17 @@ std::optional<MusicBank> ReadMusicBank(const std::string& path) {
     MusicBank bank;
     for (const pugi::xml_node event : events.children()) {
         const pugi::xml_attribute file = event.attribute("File");
-        if (file) {
-            bank.eventFiles[event.attribute("Path").value()] = file.value();
+        if (!file) {
+            continue;
         }
+        // The file is opened as it stands: a path leading outside the data
+        // folders is refused.
+        if (!IsPlainAssetPath(file.value())) {
+            Log()->warn("Music bank '{}': event '{}' names '{}', which is no file under Assets",
+                        path, event.attribute("Path").value(), file.value());
+            continue;
+        }
+        bank.eventFiles[event.attribute("Path").value()] = file.value();
     }
     return bank;
 }

@@ -89,6 +89,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     if (error.empty() && options.record && options.playback) {
         error = "--record and --playback do not go together";
     }
+    // The scene name becomes "Scenes/<name>.xml"; a path would reach outside.
+    if (error.empty() && options.scene && !IsPlainName(*options.scene)) {
+        error = "--scene needs a scene name (letters, digits, '_' and '-'), not '" +
+                *options.scene + "'";
+    }
+    if (error.empty() && options.root && options.root->empty()) {
+        error = "--root needs a folder";
+    }
     for (const auto* recording : {&options.record, &options.playback}) {
         if (error.empty() && *recording && !IsRecordingFileName(**recording)) {
             error =

@@ -159,13 +159,28 @@ void Engine::Run() {
         return options_.fixedStep ? (fixedStepTime += world.clock.fixedDeltaTime)
                                   : platform::WallSeconds();
     };
-    Start(now());
-    while (!window->IsCloseRequested() && !FrameLimitReached()) {
-        Frame(now());
-        ++framesRun_;
+    try {
+        Start(now());
+        while (!window->IsCloseRequested() && !FrameLimitReached()) {
+            Frame(now());
+            ++framesRun_;
+        }
+    } catch (const std::exception&) {
+        // The recording and the dump are what lets the failure be replayed.
+        WriteRunFilesAfterFailure();
+        Shutdown();
+        throw;
     }
     FinishRun();
     Shutdown();
+}
+
+void Engine::WriteRunFilesAfterFailure() {
+    try {
+        FinishRun();
+    } catch (const std::exception& error) {
+        Log()->error("{}", error.what());
+    }
 }
 
 void Engine::StartPlayback() {

@@ -101,6 +101,7 @@ private:
     void RunFixedSteps();
     void StartPlayback();
     void FinishRun();
+    void WriteRunFilesAfterFailure();
     bool FrameLimitReached() const;
     bool IsLastFrame() const;
 

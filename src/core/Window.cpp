@@ -108,7 +108,12 @@ void Window::SetFullScreen(bool on) {
         savedHeight_ = currentHeight_;
         glfwGetWindowPos(handle_, &savedX_, &savedY_);
         monitor_ = glfwGetPrimaryMonitor();
-        const GLFWvidmode* mode = glfwGetVideoMode(monitor_);
+        const GLFWvidmode* mode = monitor_ != nullptr ? glfwGetVideoMode(monitor_) : nullptr;
+        if (mode == nullptr) {
+            Log()->warn("There is no monitor to fill; the window stays windowed");
+            monitor_ = nullptr;
+            return;
+        }
         glfwSetWindowMonitor(handle_, monitor_, 0, 0, mode->width, mode->height, 0);
     } else {
         glfwSetWindowMonitor(handle_, nullptr, savedX_, savedY_, savedWidth_, savedHeight_, 0);

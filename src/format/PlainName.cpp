@@ -13,7 +13,39 @@ bool IsNameCharacter(unsigned char c) {
     return std::isalnum(c) || c == '_' || c == '-';
 }
 
+constexpr std::size_t kMaxPathLength = 260;
+
+// Asset file names have spaces, dots and '&' in them ("Jump&Hit.wav").
+bool IsPathPartCharacter(unsigned char c) {
+    return IsNameCharacter(c) || c == ' ' || c == '.' || c == '&' || c == '(' || c == ')';
+}
+
+bool IsPlainPathPart(std::string_view part) {
+    return !part.empty() && part.find_first_not_of('.') != std::string_view::npos &&
+           std::all_of(part.begin(), part.end(),
+                       [](char c) { return IsPathPartCharacter(static_cast<unsigned char>(c)); });
+}
+
 }  // namespace
+
+bool IsPlainAssetPath(std::string_view path) {
+    if (path.size() > kMaxPathLength) {
+        return false;
+    }
+    std::size_t partCount = 0;
+    while (true) {
+        const std::size_t end = path.find_first_of("/\\");
+        const std::string_view part = path.substr(0, end);
+        if (!IsPlainPathPart(part) || (partCount == 0 && part != "Assets")) {
+            return false;
+        }
+        ++partCount;
+        if (end == std::string_view::npos) {
+            return partCount > 1;
+        }
+        path.remove_prefix(end + 1);
+    }
+}
 
 bool IsPlainName(std::string_view name) {
     if (name.empty() || name.size() > kMaxNameLength) {

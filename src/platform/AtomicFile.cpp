@@ -81,7 +81,10 @@ bool Fail(std::string* error, std::string reason) {
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          std::string* error) {
-    std::string temporary = target.string() + ".tmpXXXXXX";
+    // Hidden, and with no data file's extension, so that no listing shows and
+    // no loader reads the one a kill leaves behind.
+    std::string temporary =
+        (target.parent_path() / ("." + target.filename().string() + ".tmpXXXXXX")).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         return Fail(error, Reason("cannot create a temporary file for", target.string()));

@@ -23,13 +23,21 @@ bool NameLess(const std::filesystem::path& a, const std::filesystem::path& b) {
     return left < right;
 }
 
+bool IsHidden(const std::filesystem::path& path) {
+    return path.filename().string().starts_with('.');
+}
+
 void AppendSorted(const std::filesystem::path& folder, bool recursive,
                   std::vector<std::filesystem::path>& out) {
     std::error_code error;
     std::vector<std::filesystem::path> entries;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        entries.push_back(it->path());
+        // Hidden entries are no data: among them the temporary file of a
+        // save that was killed before its rename.
+        if (!IsHidden(it->path())) {
+            entries.push_back(it->path());
+        }
     }
     std::sort(entries.begin(), entries.end(), NameLess);
     for (const auto& entry : entries) {

@@ -10,7 +10,8 @@ namespace kelvane::platform {
 // The entries of a folder (and, when recursive, of its sub-folders, depth
 // first with each folder's entries before the next sibling), sorted by name
 // case-insensitively and then byte-wise, so that every machine lists the same
-// files in the same order. A missing folder lists nothing.
+// files in the same order. Hidden entries (a name starting with '.') are left
+// out. A missing folder lists nothing.
 std::vector<std::filesystem::path> ListDirectory(const std::filesystem::path& folder,
                                                  bool recursive = false);
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 
@@ -138,7 +139,17 @@ void TextDeserializer::ReadVec2(const char* attribute, glm::vec2& out) {
         throw TextParseException("Expected two numbers in '" + std::string(text) +
                                  "' for attribute " + LocateValue(attribute));
     }
-    out = {NumberText::Stof(x), NumberText::Stof(y)};
+    out = {VectorComponent(x, attribute), VectorComponent(y, attribute)};
+}
+
+float TextDeserializer::VectorComponent(std::string_view word, const char* attribute) const {
+    try {
+        return NumberText::Stof(word);
+    } catch (const std::logic_error&) {
+        // std::stof's own message is only its name.
+        throw TextParseException("Value '" + std::string(word) + "' is not a number in attribute " +
+                                 LocateValue(attribute));
+    }
 }
 
 void TextDeserializer::ReadFloat(const char* attribute, float& out) {

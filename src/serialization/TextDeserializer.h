@@ -58,6 +58,9 @@ private:
     [[noreturn]] void ReportLoadFailure(const pugi::xml_parse_result& result) const;
 
     const char* RequireAttribute(const char* attribute) const;
+    // One number of a vector value; a word that is none, or is out of the
+    // float range, throws naming the attribute and its place.
+    float VectorComponent(std::string_view word, const char* attribute) const;
 
     // "element 'E' in line L, column C in file 'F'", or "the document in file 'F'".
     std::string Locate(pugi::xml_node node) const;

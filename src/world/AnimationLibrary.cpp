@@ -35,8 +35,7 @@ void AnimationLibrary::LoadFolder(const std::filesystem::path& folder) {
     for (const std::filesystem::path& path : platform::ListDirectory(folder, true)) {
         const std::string key = platform::PathToKey(path);
         std::error_code error;
-        if (key.find(".xml") == std::string::npos ||
-            !std::filesystem::is_regular_file(path, error)) {
+        if (path.extension() != ".xml" || !std::filesystem::is_regular_file(path, error)) {
             continue;
         }
         if (!Add(LoadAnimationFile(path.string()))) {

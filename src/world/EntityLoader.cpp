@@ -67,6 +67,41 @@ void Register(World& world, Entity entity, const LoadedEntityFacts& facts) {
     world.entityTypes[entity] = type;
 }
 
+// The registry as it was before a load: loading only appends to its lists,
+// so a load that fails halfway is undone by cutting them back.
+struct RegistryMark {
+    explicit RegistryMark(const World& world)
+        : player(world.ecs.GetPlayer()),
+          gameEntities(world.gameEntities.size()),
+          uiEntities(world.uiEntities.size()),
+          uiButtons(world.uiButtons.size()),
+          breakableWalls(world.gameMap.breakableWalls.size()),
+          selectedGameEntity(world.selectedGameEntity),
+          selectedUIEntity(world.selectedUIEntity) {}
+
+    Entity player;
+    std::size_t gameEntities;
+    std::size_t uiEntities;
+    std::size_t uiButtons;
+    std::size_t breakableWalls;
+    std::uint64_t selectedGameEntity;
+    std::uint64_t selectedUIEntity;
+};
+
+void Undo(World& world, const RegistryMark& mark, const std::vector<Entity>& created) {
+    world.gameEntities.resize(mark.gameEntities);
+    world.uiEntities.resize(mark.uiEntities);
+    world.uiButtons.resize(mark.uiButtons);
+    world.gameMap.breakableWalls.resize(mark.breakableWalls);
+    world.selectedGameEntity = mark.selectedGameEntity;
+    world.selectedUIEntity = mark.selectedUIEntity;
+    world.ecs.SetPlayer(mark.player);
+    for (const Entity entity : created) {
+        world.entityTypes.erase(entity);
+        world.ecs.DestroyEntity(entity);
+    }
+}
+
 }  // namespace
 
 LoadedEntities LoadEntities(World& world, TextDeserializer& reader, const std::string& root,
@@ -76,23 +111,32 @@ LoadedEntities LoadEntities(World& world, TextDeserializer& reader, const std::s
     LoadedEntities loaded;
     reader.EnterChild(root);
     const auto rootMark = reader.Mark();
-    for (std::uint64_t i = 0; i < count; ++i) {
-        reader.Return(rootMark);
-        reader.EnterIndexedChild("Entity", i);
-        const int cell = gridMode ? ReadGridCell(reader) : 0;
+    const RegistryMark before(world);
+    std::vector<Entity> created;
+    try {
+        for (std::uint64_t i = 0; i < count; ++i) {
+            reader.Return(rootMark);
+            reader.EnterIndexedChild("Entity", i);
+            const int cell = gridMode ? ReadGridCell(reader) : 0;
 
-        const Entity entity = world.ecs.CreateEntity();
-        const LoadedEntityFacts facts = ReadEntityComponents(
-            reader, world.ecs, entity, mode == LoadMode::Prefab ? &placement : nullptr);
-        SetUpLoadedBoxes(world.ecs, entity);
-        RecountLoadedParticles(world.ecs, entity);
-        Register(world, entity, facts);
-        if (gridMode) {
-            loaded.cellToEntity[cell] = entity;
-            loaded.entityToCell[entity] = cell;
+            const Entity entity = world.ecs.CreateEntity();
+            created.push_back(entity);
+            const LoadedEntityFacts facts = ReadEntityComponents(
+                reader, world.ecs, entity, mode == LoadMode::Prefab ? &placement : nullptr);
+            SetUpLoadedBoxes(world.ecs, entity);
+            RecountLoadedParticles(world.ecs, entity);
+            Register(world, entity, facts);
+            if (gridMode) {
+                loaded.cellToEntity[cell] = entity;
+                loaded.entityToCell[entity] = cell;
+            }
+            loaded.entities.push_back(entity);
+            loaded.animationNames.push_back(facts.animationName);
         }
-        loaded.entities.push_back(entity);
-        loaded.animationNames.push_back(facts.animationName);
+    } catch (const TextParseException&) {
+        // A value that does not read, found halfway: nothing of the file stays.
+        Undo(world, before, created);
+        throw;
     }
     reader.Reset();
     return loaded;

@@ -36,7 +36,8 @@ struct LoadedEntities {
 // of the loaded document, with their components and the world's lists, type
 // map and selections. Throws TextParseException, before creating anything,
 // when the document holds fewer entity elements than it declares or more
-// than there are free ids.
+// than there are free ids, and after taking back every entity it made when
+// a value does not read.
 LoadedEntities LoadEntities(World& world, TextDeserializer& reader, const std::string& root,
                             std::uint64_t count, LoadMode mode, glm::vec2 placement = {});
 

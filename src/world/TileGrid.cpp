@@ -151,6 +151,33 @@ void TileGrid::LoadGridData(const std::string& name) {
         Log()->error("Grid name '{}' is not a plain name; nothing is loaded", name);
         return;
     }
+    // Everything is read before the painted grid is touched, so that a file
+    // that does not read leaves it as it was.
+    TextDeserializer reader;
+    reader.LoadFile(path->string());
+    const auto read = [&](const char* element, auto&& readValues) {
+        reader.Reset();
+        reader.EnterChild(name);
+        reader.EnterChild(element);
+        readValues();
+    };
+    GridShape shape = shape_;
+    int columns = 0;
+    int rows = 0;
+    read("MapCenter", [&] { reader.ReadVec2("CenterPoint", shape.centre); });
+    read("MapSize", [&] {
+        reader.ReadInt("Width", columns);
+        reader.ReadInt("Height", rows);
+    });
+    read("TileXY", [&] {
+        reader.ReadFloat("TileX", shape.tileWidth);
+        reader.ReadFloat("TileY", shape.tileHeight);
+    });
+    shape.columns = BoundedSide(columns, "columns");
+    shape.rows = BoundedSide(rows, "rows");
+    const LoadedEntities loaded =
+        LoadEntities(world_, reader, name, ReadTotalCount(reader, name), LoadMode::GridTiles);
+
     std::vector<Entity> painted;
     for (const Tile& tile : tiles_) {
         if (tile.occupied) {
@@ -161,32 +188,8 @@ void TileGrid::LoadGridData(const std::string& name) {
         DestroyGameEntity(world_, entity);
     }
     ResetTiles();
-
-    TextDeserializer reader;
-    reader.LoadFile(path->string());
-    const auto read = [&](const char* element, auto&& readValues) {
-        reader.Reset();
-        reader.EnterChild(name);
-        reader.EnterChild(element);
-        readValues();
-    };
-    int columns = 0;
-    int rows = 0;
-    read("MapCenter", [&] { reader.ReadVec2("CenterPoint", shape_.centre); });
-    read("MapSize", [&] {
-        reader.ReadInt("Width", columns);
-        reader.ReadInt("Height", rows);
-    });
-    read("TileXY", [&] {
-        reader.ReadFloat("TileX", shape_.tileWidth);
-        reader.ReadFloat("TileY", shape_.tileHeight);
-    });
-    shape_.columns = BoundedSide(columns, "columns");
-    shape_.rows = BoundedSide(rows, "rows");
+    shape_ = shape;
     RebuildGrid();
-
-    const LoadedEntities loaded =
-        LoadEntities(world_, reader, name, ReadTotalCount(reader, name), LoadMode::GridTiles);
     for (const auto& [entity, tile] : loaded.entityToCell) {
         if (tile < 0 || static_cast<std::size_t>(tile) >= tiles_.size()) {
             Log()->warn("Tile index {} in '{}' is outside the grid; the entity is not placed", tile,

@@ -1,9 +1,10 @@
 # Shared by the end-to-end tests: the program, the fixture data, the pixel
-# probe, a scratch folder and small assertions.
+# probe, the save loop, a scratch folder and small assertions.
 set -u
 KELVANE=$1
 DATA=$2
 PROBE=$3
+SAVE_LOOP=${4:-}
 SCRATCH=$(mktemp -d)
 trap 'rm -rf "$SCRATCH"' EXIT
 export SDL_AUDIODRIVER=dummy

@@ -42,6 +42,13 @@ TEST(CommandLineTest, RejectsWhatItDoesNotUnderstand) {
         {"--record", "walk.txt"},
         {"--playback", "1walk.xml"},
         {"--record", "my walk.xml"},
+        {"--seed", "abc"},
+        {"--seed", "-1"},
+        {"--root", ""},
+        // A scene name becomes a file name under Scenes/.
+        {"--scene", "../Config/EngineConfig"},
+        {"--scene", "/etc/passwd"},
+        {"--scene", "Levels/Forest"},
     };
     for (const auto& arguments : rejected) {
         EXPECT_NE(ParseCommandLine(arguments).error, "") << arguments.front();

@@ -15,7 +15,8 @@ TEST(FileSystemTest, ListsFoldersDepthFirstSortedWithoutRegardToCase) {
     for (const char* folder : {"b", "B/inner", "a"}) {
         fs::create_directories(root / folder);
     }
-    for (const char* file : {"c.xml", "B/inner/z.png", "B/y.png", "A.txt"}) {
+    // Hidden files, such as a killed save's temporary file, are not listed.
+    for (const char* file : {"c.xml", "B/inner/z.png", "B/y.png", "A.txt", ".c.xml.tmpAb12Cd"}) {
         std::ofstream(root / file) << "x";
     }
 

@@ -186,6 +186,24 @@ TEST_F(SceneLoadingTest, AMalformedSceneStopsTheProgramNamingTheFile) {
         testing::ExitedWithCode(3), "Unable to parse XML file 'Scenes/Malformed.xml:");
 }
 
+TEST_F(SceneLoadingTest, AFileThatBreaksHalfwayLeavesNothingOfItself) {
+    Engine& engine = GetEngine();
+    engine.sceneManager.ChangeScene("Everything");
+    const World& world = engine.world;
+    const std::vector<Entity> game = world.gameEntities;
+    const std::vector<Entity> ui = world.uiEntities;
+    const std::uint32_t living = world.ecs.GetLivingEntityCount();
+    const Entity player = world.ecs.GetPlayer();
+    const std::vector<Entity> buttons = world.uiButtons;
+
+    EXPECT_THROW(engine.uiPresets.LoadUIPreset("BrokenHalfway", false), TextParseException);
+    EXPECT_EQ(world.gameEntities, game);
+    EXPECT_EQ(world.uiEntities, ui);
+    EXPECT_EQ(world.ecs.GetLivingEntityCount(), living);
+    EXPECT_EQ(world.ecs.GetPlayer(), player);
+    EXPECT_EQ(world.uiButtons, buttons);
+}
+
 TEST(PlainNameTest, OnlyPlainNamesBecomeFileNames) {
     for (const char* name : {"FORESTSTAGE", "_x", "Level-2", "a1"}) {
         EXPECT_TRUE(IsPlainName(name)) << name;
@@ -197,6 +215,18 @@ TEST(PlainNameTest, OnlyPlainNamesBecomeFileNames) {
     EXPECT_EQ(PrefabNameOf("Big Wall"), "BigWallPrefab");
     EXPECT_EQ(PrefabNameOfKey("Assets\\Prefabs\\WallPrefab.xml"), "WallPrefab");
     EXPECT_EQ(PrefabNameOfKey("Assets/Prefabs/WallPrefab.xml"), "Assets/Prefabs/WallPrefab");
+}
+
+TEST(PlainNameTest, PathsFromDataFilesStayUnderAssets) {
+    for (const char* path : {"Assets/Audio/Music/Forest.wav", "Assets\\Font\\Custom_Small.png",
+                             "Assets/SFX/Mob Maybe/MobHurt.wav", "Assets/SFX/Melee/Jump&Hit.wav"}) {
+        EXPECT_TRUE(IsPlainAssetPath(path)) << path;
+    }
+    for (const char* path : {"", "Assets", "Assets/", "/etc/passwd", "Config/EngineConfig.xml",
+                             "Assets/../Config/x.xml", "Assets\\..\\..\\x.wav", "Assets//x.wav",
+                             "Assets/./x.wav", "Assets/a:b.wav", "assets/x.wav"}) {
+        EXPECT_FALSE(IsPlainAssetPath(path)) << path;
+    }
 }
 
 }  // namespace

@@ -119,8 +119,12 @@ TEST_F(XmlReaderTest, Vec2RejectsMalformedValues) {
               "line 11, column 6 in file '" +
                   kReaderFile + "'");
     EXPECT_THROW(reader_.ReadVec2("Blank", out), TextParseException);
-    EXPECT_THROW(reader_.ReadVec2("LeadingWord", out), std::invalid_argument);
-    EXPECT_THROW(reader_.ReadVec2("TooLarge", out), std::out_of_range);
+    // Never the conversion's own bare "stof".
+    EXPECT_EQ(ParseErrorOf([&] { reader_.ReadVec2("LeadingWord", out); }),
+              "Value 'x' is not a number in attribute 'LeadingWord' for element 'Vectors' in "
+              "line 11, column 6 in file '" +
+                  kReaderFile + "'");
+    EXPECT_THROW(reader_.ReadVec2("TooLarge", out), TextParseException);
 }
 
 TEST_F(XmlReaderTest, MissingAttributeNamesElementPositionAndFile) {
