@@ -19,7 +19,7 @@ namespace kelvane {
 Editor::Editor(Engine& engine)
     : engine_(engine), layer_(engine.window->Handle()), commands_(engine) {
     windows_.push_back(std::make_unique<SceneViewport>(engine, commands_, state_));
-    windows_.push_back(std::make_unique<InspectorWindow>(engine, state_));
+    windows_.push_back(std::make_unique<InspectorWindow>(engine, commands_, state_));
     windows_.push_back(std::make_unique<HierarchyWindow>(engine, commands_, state_));
     windows_.push_back(std::make_unique<ProfilerWindow>(engine.world.clock));
     windows_.push_back(std::make_unique<PendingWindow>("Assets"));
@@ -69,7 +69,7 @@ void Editor::RunShortcuts() {
         if (!ImGui::IsKeyPressed(key, false)) {
             continue;
         }
-        if (const auto command = ShortcutCommand(key, io.KeyCtrl, io.WantTextInput)) {
+        if (const auto command = ShortcutCommand(key, io.KeyCtrl, io.KeyShift, io.WantTextInput)) {
             commands_.Run(*command);
         }
     }

@@ -7,6 +7,7 @@
 #include "ecs/components/Components.h"
 #include "editor/EditorCommands.h"
 #include "editor/EditorMessage.h"
+#include "editor/EntityFamily.h"
 #include "editor/EntityLabels.h"
 #include "world/EntityFactory.h"
 
@@ -160,11 +161,13 @@ void HierarchyWindow::DrawAddMenu() {
         }
         if (ImGui::Selectable("Create Entity")) {
             const int type = EntityTypeFromName(name);
-            if (type == EntityType::UIObject || type == EntityType::Font) {
-                CreateUIEntity(world, type);
-            } else {
-                CreateGameEntity(world, type);
-            }
+            commands_.RecordEdit({}, [&] {
+                if (type == EntityType::UIObject || type == EntityType::Font) {
+                    CreateUIEntity(world, type);
+                } else {
+                    CreateGameEntity(world, type);
+                }
+            });
             EditorMessage(name + " Entity Created!");
         }
         ImGui::TreePop();
@@ -187,8 +190,10 @@ void HierarchyWindow::DrawDeleteMenu(bool uiList) {
         const bool chosen = ImGui::Selectable(entry.label.c_str());
         ImGui::PopID();
         if (chosen) {
-            const std::string line =
-                DestroyChosenEntity(world, uiList, entry.entity, FindCameraEntity(engine_));
+            std::string line;
+            commands_.RecordEdit(WithDescendants(world, entry.entity), [&] {
+                line = DestroyChosenEntity(world, uiList, entry.entity, FindCameraEntity(engine_));
+            });
             if (!line.empty()) {
                 EditorMessage(line);
             }

@@ -13,6 +13,7 @@
 #include "editor/EditorCommands.h"
 #include "editor/EditorMessage.h"
 #include "editor/EntityDuplication.h"
+#include "editor/EntityFamily.h"
 #include "editor/EntityLabels.h"
 #include "editor/RecordingSave.h"
 #include "editor/ViewportPicking.h"
@@ -88,6 +89,8 @@ void SceneViewport::Update() {
         }
     }
     ImGui::End();
+    // The button may be let go anywhere, not only over the image.
+    EndMove();
     DrawSaveRecording();
 }
 
@@ -155,6 +158,9 @@ void SceneViewport::HandleImageInput() {
     if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
         HandleClick(WorldAt(mouse), io.KeyShift);
     }
+    if (moveTool_ && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
+        BeginMove();
+    }
     if (moveTool_ && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
         if (const Entity selected = SelectedGameEntity(world);
             selected != kNoEntity && world.ecs.HasComponent<TransformComponent>(selected)) {
@@ -166,7 +172,9 @@ void SceneViewport::HandleImageInput() {
     }
     // V held down does not repeat: only its first frame counts.
     if (copyTool_ && io.KeyCtrl && ImGui::IsKeyPressed(GLFW_KEY_V, false)) {
-        DuplicateSelected(world, world.gameEntities, world.selectedGameEntity);
+        commands_.RecordEdit({SelectedGameEntity(world)}, [&] {
+            DuplicateSelected(world, world.gameEntities, world.selectedGameEntity);
+        });
     }
     if (ImGui::IsKeyPressed(GLFW_KEY_DELETE, false)) {
         DeleteSelection();
@@ -225,16 +233,45 @@ void SceneViewport::DeleteSelection() {
     World& world = engine_.world;
     const Entity camera = FindCameraEntity(engine_);
     if (!state_.multiSelecting) {
-        DeleteSelectedGameEntity(world, camera);
+        commands_.RecordEdit(WithDescendants(world, SelectedGameEntity(world)),
+                             [&] { DeleteSelectedGameEntity(world, camera); });
         return;
     }
+    std::vector<Entity> touched;
     for (const MultiSelectMember& member : state_.multiSelection) {
-        // A member destroyed meanwhile is not destroyed a second time.
-        if (member.entity != camera && IsListedAlive(world, member.entity)) {
-            DestroyGameEntity(world, member.entity);
-        }
+        const auto family = WithDescendants(world, member.entity);
+        touched.insert(touched.end(), family.begin(), family.end());
     }
+    commands_.RecordEdit(touched, [&] {
+        for (const MultiSelectMember& member : state_.multiSelection) {
+            // A member destroyed meanwhile is not destroyed a second time.
+            if (member.entity != camera && IsListedAlive(world, member.entity)) {
+                DestroyGameEntity(world, member.entity);
+                DestroyDescendants(world, member.entity);
+            }
+        }
+    });
     EndMultiSelection();
+}
+
+void SceneViewport::BeginMove() {
+    if (engine_.world.playing || commands_.history.IsOpen()) {
+        return;
+    }
+    // The group follows the inspected entity, so the whole group is one step.
+    std::vector<Entity> touched{SelectedGameEntity(engine_.world)};
+    for (const MultiSelectMember& member : state_.multiSelection) {
+        touched.push_back(member.entity);
+    }
+    commands_.history.Begin(engine_.world, touched);
+    moving_ = true;
+}
+
+void SceneViewport::EndMove() {
+    if (moving_ && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
+        commands_.history.End(engine_.world);
+        moving_ = false;
+    }
 }
 
 }  // namespace kelvane

@@ -28,6 +28,9 @@ private:
     void StartMultiSelection();
     void EndMultiSelection();
     void DeleteSelection();
+    // A drag with the Move tool, from press to release, is one undo step.
+    void BeginMove();
+    void EndMove();
     void FitFrameBuffer(int width, int height);
     // Clicks pick, the right button pans, Ctrl with the wheel zooms and
     // Delete removes the selected entity, while the image is hovered.
@@ -39,6 +42,7 @@ private:
     EditorState& state_;
     bool copyTool_ = false;
     bool moveTool_ = false;
+    bool moving_ = false;
     bool saveRecordingOpen_ = false;
     std::string recordingName_;
     // Where the image was drawn on screen this frame.
