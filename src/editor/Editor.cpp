@@ -13,6 +13,7 @@
 #include "editor/PendingWindow.h"
 #include "editor/ProfilerWindow.h"
 #include "editor/SceneViewport.h"
+#include "editor/SettingsWindow.h"
 
 namespace kelvane {
 
@@ -23,7 +24,7 @@ Editor::Editor(Engine& engine)
     windows_.push_back(std::make_unique<HierarchyWindow>(engine, commands_, state_));
     windows_.push_back(std::make_unique<ProfilerWindow>(engine.world.clock));
     windows_.push_back(std::make_unique<PendingWindow>("Assets"));
-    windows_.push_back(std::make_unique<PendingWindow>("Settings"));
+    windows_.push_back(std::make_unique<SettingsWindow>(engine, commands_, state_));
     windows_.push_back(std::make_unique<ConsoleLogWindow>());
     windows_.push_back(std::make_unique<PendingWindow>("Animator"));
     windows_.push_back(std::make_unique<PendingWindow>("Tile Palette"));
