@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include "core/Engine.h"
+#include "editor/AssetsWindow.h"
 #include "editor/ConsoleLogWindow.h"
 #include "editor/DebugKeys.h"
 #include "editor/EditorLayout.h"
@@ -23,7 +24,7 @@ Editor::Editor(Engine& engine)
     windows_.push_back(std::make_unique<InspectorWindow>(engine, commands_, state_));
     windows_.push_back(std::make_unique<HierarchyWindow>(engine, commands_, state_));
     windows_.push_back(std::make_unique<ProfilerWindow>(engine.world.clock));
-    windows_.push_back(std::make_unique<PendingWindow>("Assets"));
+    windows_.push_back(std::make_unique<AssetsWindow>(engine, state_));
     windows_.push_back(std::make_unique<SettingsWindow>(engine, commands_, state_));
     windows_.push_back(std::make_unique<ConsoleLogWindow>());
     windows_.push_back(std::make_unique<PendingWindow>("Animator"));

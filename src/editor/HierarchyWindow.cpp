@@ -117,6 +117,14 @@ void HierarchyWindow::DrawEntityList(std::vector<Entity>& list, std::uint64_t& s
         if (ImGui::Selectable(label.c_str(), current)) {
             Select(list, selected, position);
         }
+        // Dropped on the Assets window, the row makes a prefab of the entity.
+        if (ImGui::BeginDragDropSource()) {
+            state_.drop.draggedText = name;
+            state_.drop.draggedEntity = entity;
+            ImGui::SetDragDropPayload("PrefabGeneration", &entity, sizeof(entity));
+            ImGui::TextUnformatted(name.c_str());
+            ImGui::EndDragDropSource();
+        }
         ImGui::PopID();
     };
     if (filter_.IsActive()) {

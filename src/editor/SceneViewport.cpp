@@ -17,6 +17,7 @@
 #include "editor/EntityLabels.h"
 #include "editor/RecordingSave.h"
 #include "editor/ViewportPicking.h"
+#include "serialization/TextParseException.h"
 #include "world/EntityDestruction.h"
 #include "world/EntityFactory.h"
 
@@ -87,6 +88,7 @@ void SceneViewport::Update() {
         if (ImGui::IsItemHovered()) {
             HandleImageInput();
         }
+        AcceptPrefabDrop();
     }
     ImGui::End();
     // The button may be let go anywhere, not only over the image.
@@ -252,6 +254,26 @@ void SceneViewport::DeleteSelection() {
         }
     });
     EndMultiSelection();
+}
+
+void SceneViewport::AcceptPrefabDrop() {
+    if (!ImGui::BeginDragDropTarget()) {
+        return;
+    }
+    if (ImGui::AcceptDragDropPayload("Prefab") != nullptr) {
+        const ImVec2 mouse = ImGui::GetIO().MousePos;
+        const glm::vec2 at = WorldAt({mouse.x, mouse.y});
+        const std::string key = state_.drop.draggedText;
+        commands_.RecordEdit({}, [&] {
+            try {
+                InstantiatePrefab(engine_.world, key, at);
+                EditorMessage("Prefab dropped.");
+            } catch (const TextParseException& broken) {
+                EditorError(std::string("The prefab was not loaded: ") + broken.what());
+            }
+        });
+    }
+    ImGui::EndDragDropTarget();
 }
 
 void SceneViewport::BeginMove() {

@@ -28,6 +28,9 @@ private:
     void StartMultiSelection();
     void EndMultiSelection();
     void DeleteSelection();
+    // A prefab file dropped on the image is instantiated under the cursor,
+    // as one undo step.
+    void AcceptPrefabDrop();
     // A drag with the Move tool, from press to release, is one undo step.
     void BeginMove();
     void EndMove();
