@@ -15,6 +15,7 @@
 #include "editor/ProfilerWindow.h"
 #include "editor/SceneViewport.h"
 #include "editor/SettingsWindow.h"
+#include "editor/TilePaletteWindow.h"
 
 namespace kelvane {
 
@@ -28,7 +29,7 @@ Editor::Editor(Engine& engine)
     windows_.push_back(std::make_unique<SettingsWindow>(engine, commands_, state_));
     windows_.push_back(std::make_unique<ConsoleLogWindow>());
     windows_.push_back(std::make_unique<PendingWindow>("Animator"));
-    windows_.push_back(std::make_unique<PendingWindow>("Tile Palette"));
+    windows_.push_back(std::make_unique<TilePaletteWindow>(engine, state_));
     for (const auto& window : windows_) {
         window->Init();
     }

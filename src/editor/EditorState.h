@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ecs/Entity.h"
+#include "editor/TilePalette.h"
 
 namespace kelvane {
 
@@ -33,6 +34,7 @@ struct EditorState {
     bool multiSelecting = false;
     std::vector<MultiSelectMember> multiSelection;
     AssetDropState drop;
+    TilePalette palette;
 };
 
 }  // namespace kelvane

@@ -43,12 +43,23 @@ void SceneViewport::DrawToolbar() {
         }
         ImGui::SameLine();
     };
+    // The palette's paint and erase modes and the tools exclude each other.
+    TilePalette& palette = state_.palette;
+    if (palette.mode != TilePalette::None) {
+        copyTool_ = false;
+        moveTool_ = false;
+    }
+    const bool toolsBefore = copyTool_ || moveTool_;
     tool("\uf0c5", "Copy", copyTool_);
     tool("\uf047", "Move", moveTool_);
     bool multi = state_.multiSelecting;
     tool("\uf247", "MultiSelect", multi);
     if (multi != state_.multiSelecting) {
         multi ? StartMultiSelection() : EndMultiSelection();
+    }
+    if ((!toolsBefore && (copyTool_ || moveTool_)) ||
+        (multi && palette.mode != TilePalette::None)) {
+        palette.mode = TilePalette::None;
     }
     ImGui::SetCursorPosX(ImGui::GetWindowWidth() / 2.5f);
     if (ImGui::Button("Play \uf04b")) {
@@ -158,7 +169,11 @@ void SceneViewport::HandleImageInput() {
         StartMultiSelection();
     }
     if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
-        HandleClick(WorldAt(mouse), io.KeyShift);
+        if (state_.palette.mode == TilePalette::None) {
+            HandleClick(WorldAt(mouse), io.KeyShift);
+        } else {
+            PaletteClick(WorldAt(mouse));
+        }
     }
     if (moveTool_ && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
         BeginMove();
@@ -254,6 +269,20 @@ void SceneViewport::DeleteSelection() {
         }
     });
     EndMultiSelection();
+}
+
+void SceneViewport::PaletteClick(glm::vec2 point) {
+    World& world = engine_.world;
+    if (state_.palette.mode == TilePalette::Paint) {
+        commands_.RecordEdit({}, [&] { PaintTile(world, state_.palette, point); });
+        return;
+    }
+    const auto picked = PickIndex(world.ecs, world.gameEntities, point);
+    if (!picked) {
+        return;
+    }
+    commands_.RecordEdit({world.gameEntities[*picked]},
+                         [&] { EraseTileAt(world, point, FindCameraEntity(engine_)); });
 }
 
 void SceneViewport::AcceptPrefabDrop() {

@@ -28,6 +28,9 @@ private:
     void StartMultiSelection();
     void EndMultiSelection();
     void DeleteSelection();
+    // With the palette in paint or erase mode a click paints a tile or
+    // erases the entity under it, as one undo step.
+    void PaletteClick(glm::vec2 point);
     // A prefab file dropped on the image is instantiated under the cursor,
     // as one undo step.
     void AcceptPrefabDrop();

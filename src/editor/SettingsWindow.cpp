@@ -76,6 +76,7 @@ void SettingsWindow::DrawTools() {
         engine_.vsync = vsync;
         engine_.window->SetSwapInterval(vsync);
     }
+    LabelledCheckbox("Open Palette", "##Pal", state_.palette.open);
     DrawUIRow();
     DrawVolumes();
     LabelledCheckbox("Enable Gameplay Controls", "##EGC", engine_.gameInput.gameplayControls);
