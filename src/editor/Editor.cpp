@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include "core/Engine.h"
+#include "editor/AssetsWindow.h"
 #include "editor/ConsoleLogWindow.h"
 #include "editor/DebugKeys.h"
 #include "editor/EditorLayout.h"
@@ -13,20 +14,22 @@
 #include "editor/PendingWindow.h"
 #include "editor/ProfilerWindow.h"
 #include "editor/SceneViewport.h"
+#include "editor/SettingsWindow.h"
+#include "editor/TilePaletteWindow.h"
 
 namespace kelvane {
 
 Editor::Editor(Engine& engine)
     : engine_(engine), layer_(engine.window->Handle()), commands_(engine) {
     windows_.push_back(std::make_unique<SceneViewport>(engine, commands_, state_));
-    windows_.push_back(std::make_unique<InspectorWindow>(engine, state_));
+    windows_.push_back(std::make_unique<InspectorWindow>(engine, commands_, state_));
     windows_.push_back(std::make_unique<HierarchyWindow>(engine, commands_, state_));
     windows_.push_back(std::make_unique<ProfilerWindow>(engine.world.clock));
-    windows_.push_back(std::make_unique<PendingWindow>("Assets"));
-    windows_.push_back(std::make_unique<PendingWindow>("Settings"));
+    windows_.push_back(std::make_unique<AssetsWindow>(engine, state_));
+    windows_.push_back(std::make_unique<SettingsWindow>(engine, commands_, state_));
     windows_.push_back(std::make_unique<ConsoleLogWindow>());
     windows_.push_back(std::make_unique<PendingWindow>("Animator"));
-    windows_.push_back(std::make_unique<PendingWindow>("Tile Palette"));
+    windows_.push_back(std::make_unique<TilePaletteWindow>(engine, state_));
     for (const auto& window : windows_) {
         window->Init();
     }
@@ -69,7 +72,7 @@ void Editor::RunShortcuts() {
         if (!ImGui::IsKeyPressed(key, false)) {
             continue;
         }
-        if (const auto command = ShortcutCommand(key, io.KeyCtrl, io.WantTextInput)) {
+        if (const auto command = ShortcutCommand(key, io.KeyCtrl, io.KeyShift, io.WantTextInput)) {
             commands_.Run(*command);
         }
     }

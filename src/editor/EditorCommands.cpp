@@ -29,11 +29,18 @@ void EditorCommands::Run(EditorCommand command) {
         case EditorCommand::Stop:
             Stop();
             break;
+        case EditorCommand::Undo:
+            Undo();
+            break;
+        case EditorCommand::Redo:
+            Redo();
+            break;
     }
 }
 
 void EditorCommands::NewScene() {
     engine_.sceneManager.NewEmptyScene();
+    history.Clear();
     EditorMessage("New scene created.");
 }
 
@@ -47,6 +54,7 @@ void EditorCommands::OpenScene(std::size_t index) {
         return;
     }
     world.currentSceneIndex = index;
+    history.Clear();
     EditorMessage(name + ".xml has been loaded into the Editor Scene.");
 }
 
@@ -120,6 +128,42 @@ void EditorCommands::Stop() {
         engine_.sceneManager.ReturnToEditedScene(session_->scene);
         engine_.editorCamera = session_->camera;
         session_.reset();
+    }
+}
+
+}  // namespace kelvane
+
+namespace kelvane {
+
+bool EditorCommands::IsPlaying() const {
+    return engine_.world.playing;
+}
+
+World& EditorCommands::EditedWorld() {
+    return engine_.world;
+}
+
+bool EditorCommands::CanUndo() const {
+    return !IsPlaying() && history.CanUndo();
+}
+
+bool EditorCommands::CanRedo() const {
+    return !IsPlaying() && history.CanRedo();
+}
+
+void EditorCommands::Undo() {
+    if (IsPlaying()) {
+        EditorMessage("Unable to undo while the game plays. Stop it first.");
+    } else if (!history.Undo(engine_.world)) {
+        EditorMessage("Nothing to undo.");
+    }
+}
+
+void EditorCommands::Redo() {
+    if (IsPlaying()) {
+        EditorMessage("Unable to redo while the game plays. Stop it first.");
+    } else if (!history.Redo(engine_.world)) {
+        EditorMessage("Nothing to redo.");
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "editor/Shortcuts.h"
+#include "editor/UndoHistory.h"
 #include "graphics/EditorCamera.h"
 #include "scene/SceneManager.h"
 
@@ -31,12 +33,34 @@ public:
     void Step();
     // Back to the scene as it was edited before Play, whatever the game did.
     void Stop();
+    // Refused while the game plays: the world then holds the simulation.
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // Records an edit of the scene as one undoable step; while the game
+    // plays the edit is made but not kept, as Stop throws it away.
+    template <typename Edit>
+    void RecordEdit(const std::vector<Entity>& touched, Edit&& edit) {
+        if (IsPlaying()) {
+            edit();
+        } else {
+            history.Record(EditedWorld(), touched, edit);
+        }
+    }
 
     // Set by a Stop that ended a recording: the viewport then offers to save
     // it. Whoever shows the offer clears it.
     bool recordingToSave = false;
 
+    // Survives Play, Stop and Save; opening or making a scene clears it.
+    UndoHistory history;
+
 private:
+    bool IsPlaying() const;
+    World& EditedWorld();
+
     struct PlaySession {
         EditedScene scene;
         EditorCamera camera;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string>
 #include <vector>
 
 #include "ecs/Entity.h"
+#include "editor/TilePalette.h"
 
 namespace kelvane {
 
@@ -16,14 +18,23 @@ struct MultiSelectMember {
     float rotationOffset = 0.0f;
 };
 
+// What a drag between the editor's windows carries: the dragged file's path
+// or entity's name, and the entity. The drop takes its value from here.
+struct AssetDropState {
+    std::string draggedText;
+    Entity draggedEntity = 9999;
+};
+
 // What the editor's windows share about the designer's work: which list is
-// edited and the group selected in the viewport.
+// edited, the group selected in the viewport and the drag in flight.
 struct EditorState {
     enum EditMode : int { SceneEntities = 0, UIEntities = 1 };
 
     int editMode = SceneEntities;
     bool multiSelecting = false;
     std::vector<MultiSelectMember> multiSelection;
+    AssetDropState drop;
+    TilePalette palette;
 };
 
 }  // namespace kelvane

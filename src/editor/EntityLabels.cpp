@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ecs/components/Components.h"
+#include "editor/EntityFamily.h"
 #include "world/EntityFactory.h"
 #include "world/World.h"
 
@@ -42,6 +43,7 @@ std::string DestroyChosenEntity(World& world, bool uiList, Entity chosen, Entity
     } else {
         DestroyGameEntity(world, chosen);
     }
+    DestroyDescendants(world, chosen);
     return "Entity " + std::to_string(position) + " Destroyed!";
 }
 

@@ -25,10 +25,9 @@ struct RemovalEntry {
 
 std::vector<RemovalEntry> RemovalEntries(EcsCore& ecs, const std::vector<Entity>& list);
 
-// Destroys the chosen entity through its list (scene or UI) when it is still
-// listed and alive and is not the scene's camera. Returns the console line,
-// naming the position the entity had in its list, or empty when nothing was
-// destroyed.
+// Destroys the chosen entity through its list (scene or UI), with its
+// children, when it is still listed and alive and is not the scene's camera. Returns the console
+// line, naming the position the entity had in its list, or empty when nothing was destroyed.
 std::string DestroyChosenEntity(World& world, bool uiList, Entity chosen, Entity camera);
 
 // The entity at the list position when it is live and has an entity record,

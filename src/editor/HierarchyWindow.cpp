@@ -7,6 +7,7 @@
 #include "ecs/components/Components.h"
 #include "editor/EditorCommands.h"
 #include "editor/EditorMessage.h"
+#include "editor/EntityFamily.h"
 #include "editor/EntityLabels.h"
 #include "world/EntityFactory.h"
 
@@ -116,6 +117,14 @@ void HierarchyWindow::DrawEntityList(std::vector<Entity>& list, std::uint64_t& s
         if (ImGui::Selectable(label.c_str(), current)) {
             Select(list, selected, position);
         }
+        // Dropped on the Assets window, the row makes a prefab of the entity.
+        if (ImGui::BeginDragDropSource()) {
+            state_.drop.draggedText = name;
+            state_.drop.draggedEntity = entity;
+            ImGui::SetDragDropPayload("PrefabGeneration", &entity, sizeof(entity));
+            ImGui::TextUnformatted(name.c_str());
+            ImGui::EndDragDropSource();
+        }
         ImGui::PopID();
     };
     if (filter_.IsActive()) {
@@ -160,11 +169,13 @@ void HierarchyWindow::DrawAddMenu() {
         }
         if (ImGui::Selectable("Create Entity")) {
             const int type = EntityTypeFromName(name);
-            if (type == EntityType::UIObject || type == EntityType::Font) {
-                CreateUIEntity(world, type);
-            } else {
-                CreateGameEntity(world, type);
-            }
+            commands_.RecordEdit({}, [&] {
+                if (type == EntityType::UIObject || type == EntityType::Font) {
+                    CreateUIEntity(world, type);
+                } else {
+                    CreateGameEntity(world, type);
+                }
+            });
             EditorMessage(name + " Entity Created!");
         }
         ImGui::TreePop();
@@ -187,8 +198,10 @@ void HierarchyWindow::DrawDeleteMenu(bool uiList) {
         const bool chosen = ImGui::Selectable(entry.label.c_str());
         ImGui::PopID();
         if (chosen) {
-            const std::string line =
-                DestroyChosenEntity(world, uiList, entry.entity, FindCameraEntity(engine_));
+            std::string line;
+            commands_.RecordEdit(WithDescendants(world, entry.entity), [&] {
+                line = DestroyChosenEntity(world, uiList, entry.entity, FindCameraEntity(engine_));
+            });
             if (!line.empty()) {
                 EditorMessage(line);
             }

@@ -10,6 +10,7 @@
 #include "core/Engine.h"
 #include "ecs/components/Components.h"
 #include "editor/ComponentRules.h"
+#include "editor/EditorCommands.h"
 #include "editor/EditorMessage.h"
 #include "editor/EntityLabels.h"
 #include "systems/AudioSystem.h"
@@ -84,13 +85,33 @@ void InspectorWindow::Update() {
                                                                                : type->second))
                 .c_str());
         ImGui::Separator();
+        std::vector<EntityCopy> frameStart;
+        for (const Entity edited : Edited(entity)) {
+            frameStart.push_back(CaptureEntity(engine_.world, edited));
+        }
         ImGui::PushItemWidth(ImGui::GetContentRegionAvail().x);
         DrawSections(entity);
         ImGui::PopItemWidth();
         ImGui::Separator();
         DrawComponentMenus(entity);
+        if (!engine_.world.playing) {
+            editRun_.Track(commands_.history, engine_.world, std::move(frameStart),
+                           ImGui::IsAnyItemActive());
+        }
     }
     ImGui::End();
+}
+
+std::vector<Entity> InspectorWindow::Edited(Entity entity) const {
+    std::vector<Entity> edited{entity};
+    if (state_.multiSelecting) {
+        for (const MultiSelectMember& member : state_.multiSelection) {
+            if (member.entity != entity && member.entity < MAX_ENTITIES) {
+                edited.push_back(member.entity);
+            }
+        }
+    }
+    return edited;
 }
 
 void InspectorWindow::DrawSections(Entity entity) {

@@ -1,21 +1,25 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "editor/EditRun.h"
 #include "editor/EditorState.h"
 #include "editor/EditorWindow.h"
 
 namespace kelvane {
 
+class EditorCommands;
 class Engine;
 
 // The "Inspector" window: the selected entity's components, each in its own
 // section of fields that write the record at once, and the Add and Erase
-// Component menus with their rules.
+// Component menus with their rules. A drag or a run of typing on one field,
+// a click or a group edit is one undo step.
 class InspectorWindow : public EditorWindow {
 public:
-    InspectorWindow(Engine& engine, EditorState& state)
-        : EditorWindow("Inspector"), engine_(engine), state_(state) {}
+    InspectorWindow(Engine& engine, EditorCommands& commands, EditorState& state)
+        : EditorWindow("Inspector"), engine_(engine), commands_(commands), state_(state) {}
 
     void Update() override;
 
@@ -46,8 +50,11 @@ private:
     template <typename Record, typename Copy>
     void MultiSet(const char* label, Entity entity, Copy&& copy);
     void KeepGroupTogether(Entity entity);
+    // The inspected entity and the group that follows it.
+    std::vector<Entity> Edited(Entity entity) const;
 
     Engine& engine_;
+    EditorCommands& commands_;
     EditorState& state_;
     // Values the window keeps from frame to frame, whichever entity it shows.
     std::string entityNameBuffer_;
@@ -60,6 +67,7 @@ private:
     int parentIndex_ = 0;
     std::string fontText_;
     std::string chosenScript_;
+    EditRun editRun_;
 };
 
 }  // namespace kelvane

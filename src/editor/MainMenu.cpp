@@ -44,8 +44,15 @@ void EditMenu(EditorCommands& commands) {
     if (!ImGui::BeginMenu("Edit")) {
         return;
     }
+    // Greyed when there is nothing to take back or to do again.
+    if (ImGui::MenuItem("Undo", "Ctrl+Z", false, commands.CanUndo())) {
+        commands.Undo();
+    }
+    if (ImGui::MenuItem("Redo", "Ctrl+Y", false, commands.CanRedo())) {
+        commands.Redo();
+    }
     // Entity commands live in the Hierarchy and the Scene window.
-    for (const char* inert : {"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate", "Delete"}) {
+    for (const char* inert : {"Cut", "Copy", "Paste", "Duplicate", "Delete"}) {
         ImGui::MenuItem(inert);
     }
     if (ImGui::MenuItem("Play", "F5")) {

@@ -13,9 +13,11 @@
 #include "editor/EditorCommands.h"
 #include "editor/EditorMessage.h"
 #include "editor/EntityDuplication.h"
+#include "editor/EntityFamily.h"
 #include "editor/EntityLabels.h"
 #include "editor/RecordingSave.h"
 #include "editor/ViewportPicking.h"
+#include "serialization/TextParseException.h"
 #include "world/EntityDestruction.h"
 #include "world/EntityFactory.h"
 
@@ -41,12 +43,23 @@ void SceneViewport::DrawToolbar() {
         }
         ImGui::SameLine();
     };
+    // The palette's paint and erase modes and the tools exclude each other.
+    TilePalette& palette = state_.palette;
+    if (palette.mode != TilePalette::None) {
+        copyTool_ = false;
+        moveTool_ = false;
+    }
+    const bool toolsBefore = copyTool_ || moveTool_;
     tool("\uf0c5", "Copy", copyTool_);
     tool("\uf047", "Move", moveTool_);
     bool multi = state_.multiSelecting;
     tool("\uf247", "MultiSelect", multi);
     if (multi != state_.multiSelecting) {
         multi ? StartMultiSelection() : EndMultiSelection();
+    }
+    if ((!toolsBefore && (copyTool_ || moveTool_)) ||
+        (multi && palette.mode != TilePalette::None)) {
+        palette.mode = TilePalette::None;
     }
     ImGui::SetCursorPosX(ImGui::GetWindowWidth() / 2.5f);
     if (ImGui::Button("Play \uf04b")) {
@@ -86,8 +99,11 @@ void SceneViewport::Update() {
         if (ImGui::IsItemHovered()) {
             HandleImageInput();
         }
+        AcceptPrefabDrop();
     }
     ImGui::End();
+    // The button may be let go anywhere, not only over the image.
+    EndMove();
     DrawSaveRecording();
 }
 
@@ -153,7 +169,14 @@ void SceneViewport::HandleImageInput() {
         StartMultiSelection();
     }
     if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
-        HandleClick(WorldAt(mouse), io.KeyShift);
+        if (state_.palette.mode == TilePalette::None) {
+            HandleClick(WorldAt(mouse), io.KeyShift);
+        } else {
+            PaletteClick(WorldAt(mouse));
+        }
+    }
+    if (moveTool_ && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
+        BeginMove();
     }
     if (moveTool_ && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
         if (const Entity selected = SelectedGameEntity(world);
@@ -166,7 +189,9 @@ void SceneViewport::HandleImageInput() {
     }
     // V held down does not repeat: only its first frame counts.
     if (copyTool_ && io.KeyCtrl && ImGui::IsKeyPressed(GLFW_KEY_V, false)) {
-        DuplicateSelected(world, world.gameEntities, world.selectedGameEntity);
+        commands_.RecordEdit({SelectedGameEntity(world)}, [&] {
+            DuplicateSelected(world, world.gameEntities, world.selectedGameEntity);
+        });
     }
     if (ImGui::IsKeyPressed(GLFW_KEY_DELETE, false)) {
         DeleteSelection();
@@ -225,16 +250,79 @@ void SceneViewport::DeleteSelection() {
     World& world = engine_.world;
     const Entity camera = FindCameraEntity(engine_);
     if (!state_.multiSelecting) {
-        DeleteSelectedGameEntity(world, camera);
+        commands_.RecordEdit(WithDescendants(world, SelectedGameEntity(world)),
+                             [&] { DeleteSelectedGameEntity(world, camera); });
         return;
     }
+    std::vector<Entity> touched;
     for (const MultiSelectMember& member : state_.multiSelection) {
-        // A member destroyed meanwhile is not destroyed a second time.
-        if (member.entity != camera && IsListedAlive(world, member.entity)) {
-            DestroyGameEntity(world, member.entity);
-        }
+        const auto family = WithDescendants(world, member.entity);
+        touched.insert(touched.end(), family.begin(), family.end());
     }
+    commands_.RecordEdit(touched, [&] {
+        for (const MultiSelectMember& member : state_.multiSelection) {
+            // A member destroyed meanwhile is not destroyed a second time.
+            if (member.entity != camera && IsListedAlive(world, member.entity)) {
+                DestroyGameEntity(world, member.entity);
+                DestroyDescendants(world, member.entity);
+            }
+        }
+    });
     EndMultiSelection();
+}
+
+void SceneViewport::PaletteClick(glm::vec2 point) {
+    World& world = engine_.world;
+    if (state_.palette.mode == TilePalette::Paint) {
+        commands_.RecordEdit({}, [&] { PaintTile(world, state_.palette, point); });
+        return;
+    }
+    const auto picked = PickIndex(world.ecs, world.gameEntities, point);
+    if (!picked) {
+        return;
+    }
+    commands_.RecordEdit({world.gameEntities[*picked]},
+                         [&] { EraseTileAt(world, point, FindCameraEntity(engine_)); });
+}
+
+void SceneViewport::AcceptPrefabDrop() {
+    if (!ImGui::BeginDragDropTarget()) {
+        return;
+    }
+    if (ImGui::AcceptDragDropPayload("Prefab") != nullptr) {
+        const ImVec2 mouse = ImGui::GetIO().MousePos;
+        const glm::vec2 at = WorldAt({mouse.x, mouse.y});
+        const std::string key = state_.drop.draggedText;
+        commands_.RecordEdit({}, [&] {
+            try {
+                InstantiatePrefab(engine_.world, key, at);
+                EditorMessage("Prefab dropped.");
+            } catch (const TextParseException& broken) {
+                EditorError(std::string("The prefab was not loaded: ") + broken.what());
+            }
+        });
+    }
+    ImGui::EndDragDropTarget();
+}
+
+void SceneViewport::BeginMove() {
+    if (engine_.world.playing || commands_.history.IsOpen()) {
+        return;
+    }
+    // The group follows the inspected entity, so the whole group is one step.
+    std::vector<Entity> touched{SelectedGameEntity(engine_.world)};
+    for (const MultiSelectMember& member : state_.multiSelection) {
+        touched.push_back(member.entity);
+    }
+    commands_.history.Begin(engine_.world, touched);
+    moving_ = true;
+}
+
+void SceneViewport::EndMove() {
+    if (moving_ && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
+        commands_.history.End(engine_.world);
+        moving_ = false;
+    }
 }
 
 }  // namespace kelvane

@@ -28,6 +28,15 @@ private:
     void StartMultiSelection();
     void EndMultiSelection();
     void DeleteSelection();
+    // With the palette in paint or erase mode a click paints a tile or
+    // erases the entity under it, as one undo step.
+    void PaletteClick(glm::vec2 point);
+    // A prefab file dropped on the image is instantiated under the cursor,
+    // as one undo step.
+    void AcceptPrefabDrop();
+    // A drag with the Move tool, from press to release, is one undo step.
+    void BeginMove();
+    void EndMove();
     void FitFrameBuffer(int width, int height);
     // Clicks pick, the right button pans, Ctrl with the wheel zooms and
     // Delete removes the selected entity, while the image is hovered.
@@ -39,6 +48,7 @@ private:
     EditorState& state_;
     bool copyTool_ = false;
     bool moveTool_ = false;
+    bool moving_ = false;
     bool saveRecordingOpen_ = false;
     std::string recordingName_;
     // Where the image was drawn on screen this frame.

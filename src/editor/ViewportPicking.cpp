@@ -5,6 +5,7 @@
 
 #include "ecs/EcsCore.h"
 #include "ecs/components/TransformComponent.h"
+#include "editor/EntityFamily.h"
 #include "world/EntityFactory.h"
 #include "world/World.h"
 
@@ -59,6 +60,7 @@ bool DeleteSelectedGameEntity(World& world, Entity camera) {
         return false;
     }
     DestroyGameEntity(world, selected);
+    DestroyDescendants(world, selected);
     return true;
 }
 

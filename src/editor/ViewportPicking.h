@@ -31,8 +31,8 @@ std::optional<std::size_t> PickIndex(EcsCore& ecs, const std::vector<Entity>& li
 // The game entity the editor has selected, if it is listed and alive.
 Entity SelectedGameEntity(const World& world);
 
-// Destroys the selected game entity unless it is the scene's camera or no
-// longer alive; true when something was destroyed.
+// Destroys the selected game entity, with its children, unless it is the
+// scene's camera or no longer alive; true when something was destroyed.
 bool DeleteSelectedGameEntity(World& world, Entity camera);
 
 }  // namespace kelvane

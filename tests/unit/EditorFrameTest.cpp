@@ -79,26 +79,34 @@ TEST(Shortcuts, MapKeysToCommandsUnlessTyping) {
     struct Row {
         int key;
         bool ctrl;
+        bool shift;
         bool typing;
         std::optional<EditorCommand> command;
     };
     const Row rows[] = {
-        {GLFW_KEY_S, true, false, EditorCommand::Save},
-        {GLFW_KEY_S, false, false, std::nullopt},
-        {GLFW_KEY_S, true, true, std::nullopt},
-        {GLFW_KEY_F5, false, false, EditorCommand::Play},
-        {GLFW_KEY_F6, false, false, EditorCommand::Pause},
-        {GLFW_KEY_F7, false, false, EditorCommand::Step},
-        {GLFW_KEY_F8, false, false, EditorCommand::Stop},
-        {GLFW_KEY_F8, false, true, std::nullopt},
-        {GLFW_KEY_F9, false, false, std::nullopt},
+        {GLFW_KEY_S, true, false, false, EditorCommand::Save},
+        {GLFW_KEY_S, false, false, false, std::nullopt},
+        {GLFW_KEY_S, true, false, true, std::nullopt},
+        {GLFW_KEY_Z, true, false, false, EditorCommand::Undo},
+        {GLFW_KEY_Z, true, true, false, EditorCommand::Redo},
+        {GLFW_KEY_Z, false, false, false, std::nullopt},
+        {GLFW_KEY_Z, true, false, true, std::nullopt},
+        {GLFW_KEY_Y, true, false, false, EditorCommand::Redo},
+        {GLFW_KEY_Y, false, false, false, std::nullopt},
+        {GLFW_KEY_F5, false, false, false, EditorCommand::Play},
+        {GLFW_KEY_F6, false, false, false, EditorCommand::Pause},
+        {GLFW_KEY_F7, false, false, false, EditorCommand::Step},
+        {GLFW_KEY_F8, false, false, false, EditorCommand::Stop},
+        {GLFW_KEY_F8, false, false, true, std::nullopt},
+        {GLFW_KEY_F9, false, false, false, std::nullopt},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(ShortcutCommand(row.key, row.ctrl, row.typing), row.command)
-            << "key " << row.key << " ctrl " << row.ctrl << " typing " << row.typing;
+        EXPECT_EQ(ShortcutCommand(row.key, row.ctrl, row.shift, row.typing), row.command)
+            << "key " << row.key << " ctrl " << row.ctrl << " shift " << row.shift << " typing "
+            << row.typing;
     }
     for (const int key : ShortcutKeys()) {
-        EXPECT_TRUE(ShortcutCommand(key, true, false).has_value()) << key;
+        EXPECT_TRUE(ShortcutCommand(key, true, false, false).has_value()) << key;
     }
 }
 

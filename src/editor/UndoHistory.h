@@ -1,0 +1,91 @@
+#pragma once
+
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "editor/EntityCopy.h"
+
+namespace kelvane {
+
+struct World;
+
+// The editor's undo and redo. A step holds the before and after states of
+// the entities an edit touched, the selections and the player's id; undoing puts the before
+// states back, redoing the after states. Entities come back under their own
+// ids, so selections, parent links and later steps stay valid.
+class UndoHistory {
+public:
+    static constexpr std::size_t kMaxSteps = 200;
+    static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+
+    explicit UndoHistory(std::size_t maxSteps = kMaxSteps, std::size_t maxBytes = kMaxBytes)
+        : maxSteps_(maxSteps), maxBytes_(maxBytes) {}
+
+    // Opens a step over the entities an edit is about to touch. Entities it
+    // creates are found when the step closes. A step still open is closed.
+    void Begin(World& world, const std::vector<Entity>& touched);
+    // Opens a step whose before states were copied earlier: a slider has
+    // already changed its value in the frame it becomes active.
+    void BeginFrom(World& world, std::vector<EntityCopy> before);
+    // Closes the open step; a step that changed nothing is dropped. A new
+    // step clears what could be redone.
+    void End(World& world);
+    bool IsOpen() const { return open_.has_value(); }
+
+    // One edit as one step.
+    template <typename Edit>
+    void Record(World& world, const std::vector<Entity>& touched, Edit&& edit) {
+        Begin(world, touched);
+        edit();
+        End(world);
+    }
+
+    bool CanUndo() const { return !done_.empty(); }
+    bool CanRedo() const { return !undone_.empty(); }
+    // An open step is closed first. False when there is nothing to do.
+    bool Undo(World& world);
+    bool Redo(World& world);
+
+    void Clear();
+    std::size_t Steps() const { return done_.size() + undone_.size(); }
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    // What the world keeps about entities outside their records: the
+    // selections and which entity is the player.
+    struct Selection {
+        std::uint64_t game = 0;
+        std::uint64_t ui = 0;
+        Entity player = kNoEntity;
+        bool operator==(const Selection&) const = default;
+    };
+    struct Step {
+        std::vector<EntityCopy> before;
+        std::vector<EntityCopy> after;
+        Selection selectedBefore;
+        Selection selectedAfter;
+        std::size_t bytes = 0;
+    };
+    struct OpenStep {
+        Step step;
+        std::bitset<MAX_ENTITIES> livedBefore;
+    };
+
+    static Selection SelectionOf(const World& world);
+    static void Select(World& world, Selection selection);
+    void Keep(Step step);
+    void DropUndone();
+
+    std::size_t maxSteps_;
+    std::size_t maxBytes_;
+    std::optional<OpenStep> open_;
+    std::deque<Step> done_;
+    std::vector<Step> undone_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace kelvane
