@@ -74,6 +74,8 @@ public:
     std::string startSceneName;
     bool stepOnce = false;
     bool vsync = false;
+    // Frames per second a windowed run draws at most; 0 for no limit.
+    int frameCap = 0;
     std::shared_ptr<Window> window;
     Renderer renderer;
     EditorCamera editorCamera;
@@ -102,6 +104,7 @@ private:
     void StartPlayback();
     void FinishRun();
     bool FrameLimitReached() const;
+    void WaitForFrameSlot(double frameStart) const;
     bool IsLastFrame() const;
 
     LaunchOptions options_;
