@@ -211,8 +211,10 @@ void Renderer::DrawWorldLayers(EcsCore& ecs, const DrawLists& lists) {
     auto& renders = ecs.GetComponentArray<RenderComponent>();
     // A sprite off screen costs the GPU as much as one on it; lights are
     // gathered whether or not their sprite shows, since they reach further.
-    const bool culling = CullingEnabled();
+    // A frame that no camera has set a view for (the identity) has no
+    // screen to fit, and draws everything.
     const glm::mat4 viewProjection = view_.projection * view_.view;
+    const bool culling = CullingEnabled() && viewProjection != glm::mat4(1.0f);
     for (const auto& layer : lists.layers) {
         for (const Entity entity : layer) {
             const auto& transform = ecs.GetComponent<TransformComponent>(entity);
