@@ -1,6 +1,8 @@
 #include "core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "audio/OpenBackend.h"
 #include "base/Log.h"
@@ -83,6 +85,7 @@ void Engine::Init(const LaunchOptions& options) {
     const EngineConfig config = LoadEngineConfig();
     world.editorEnabled = options.editor.value_or(config.editor);
     vsync = config.vsync;
+    frameCap = config.frameCap;
     world.random.Seed(options.seed.value_or(1));
 
     window = std::make_shared<Window>(config.width, config.height, config.title);
@@ -162,8 +165,10 @@ void Engine::Run() {
     try {
         Start(now());
         while (!window->IsCloseRequested() && !FrameLimitReached()) {
+            const double frameStart = platform::WallSeconds();
             Frame(now());
             ++framesRun_;
+            WaitForFrameSlot(frameStart);
         }
     } catch (const std::exception&) {
         // The recording and the dump are what lets the failure be replayed.
@@ -180,6 +185,20 @@ void Engine::WriteRunFilesAfterFailure() {
         FinishRun();
     } catch (const std::exception& error) {
         Log()->error("{}", error.what());
+    }
+}
+
+// Vsync already holds frames to the display's rate where it works; where it
+// does not, this sleep keeps the loop from drawing frames nobody sees. Runs
+// without a window and fixed-step runs (replays, tests) go as fast as they can:
+// their results never depend on wall time.
+void Engine::WaitForFrameSlot(double frameStart) const {
+    if (frameCap <= 0 || IsHeadless() || options_.fixedStep) {
+        return;
+    }
+    const double left = frameStart + 1.0 / frameCap - platform::WallSeconds();
+    if (left > 0.0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(left));
     }
 }
 

@@ -74,6 +74,8 @@ public:
     std::string startSceneName;
     bool stepOnce = false;
     bool vsync = false;
+    // Frames per second a windowed run draws at most; 0 for no limit.
+    int frameCap = 0;
     std::shared_ptr<Window> window;
     Renderer renderer;
     EditorCamera editorCamera;
@@ -103,6 +105,7 @@ private:
     void FinishRun();
     void WriteRunFilesAfterFailure();
     bool FrameLimitReached() const;
+    void WaitForFrameSlot(double frameStart) const;
     bool IsLastFrame() const;
 
     LaunchOptions options_;

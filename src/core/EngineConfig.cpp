@@ -26,6 +26,23 @@ bool ReadFlag(IDeserializer& reader, const char* element) {
     return flag;
 }
 
+// Without vsync (or where it has no effect, as on a virtual display) the loop
+// would otherwise spin a core drawing frames nobody sees.
+int ReadFrameCap(IDeserializer& reader) {
+    reader.Reset();
+    reader.EnterChild("EngineConfig");
+    if (!reader.TryEnterChild("FrameCap")) {
+        return kDefaultFrameCap;
+    }
+    std::uint64_t rate = 0;
+    reader.ReadUnsigned("Value", rate);
+    if (rate > kMaxFrameCap) {
+        throw ConfigError(fmt::format("{}: FrameCap Value must be from 0 to {}, not {}",
+                                      kEngineConfigPath, kMaxFrameCap, rate));
+    }
+    return static_cast<int>(rate);
+}
+
 }  // namespace
 
 EngineConfig ReadEngineConfig(IDeserializer& reader) {
@@ -40,6 +57,7 @@ EngineConfig ReadEngineConfig(IDeserializer& reader) {
     config.editor = ReadFlag(reader, "EditorState");
     config.vsync = ReadFlag(reader, "VSYNC");
     config.fullscreen = ReadFlag(reader, "Fullscreen");
+    config.frameCap = ReadFrameCap(reader);
     reader.Reset();
     return config;
 }

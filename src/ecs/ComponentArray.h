@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -54,8 +55,11 @@ public:
         --size_;
     }
 
+    // Ids past kNoEntity are checked only in debug builds: a look-up is one
+    // load of the position and one of the record.
     T& GetData(Entity entity) {
-        KELVANE_ASSERT(HasData(entity),
+        assert(entity <= kNoEntity);
+        KELVANE_ASSERT(positionOf_[entity] != kNoPosition,
                        "Line 68 in ComponentArray, Retrieving non-existent component.");
         return records_[positionOf_[entity]];
     }
@@ -114,7 +118,9 @@ private:
     };
 
     std::vector<T> records_;
-    std::array<std::uint32_t, MAX_ENTITIES> positionOf_;
+    // Reaches kNoEntity, which never has a record, so the id that stands
+    // for "no entity" is caught without a range check.
+    std::array<std::uint32_t, kNoEntity + 1> positionOf_;
     std::array<Entity, MAX_ENTITIES> entityAt_;
     std::size_t size_ = 0;
 };

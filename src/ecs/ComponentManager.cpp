@@ -1,11 +1,25 @@
 #include "ecs/ComponentManager.h"
 
+#include <bit>
+
 namespace kelvane {
 
 void ComponentManager::EntityDestroyed(Entity entity) {
     for (const auto& array : arrays_) {
         array->EntityDestroyed(entity);
     }
+}
+
+void ComponentManager::EntityDestroyed(Entity entity, Signature signature) {
+    for (std::uint32_t bits = signature.Bits(); bits != 0; bits &= bits - 1) {
+        arrays_[std::countr_zero(bits)]->EntityDestroyed(entity);
+    }
+}
+
+std::array<ComponentType, kMaxTypeSlots> ComponentManager::NoTypes() {
+    std::array<ComponentType, kMaxTypeSlots> types;
+    types.fill(kUnregistered);
+    return types;
 }
 
 void ComponentManager::ClearAll() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -24,11 +25,9 @@ public:
         KELVANE_ASSERT(arrays_.size() < MAX_COMPONENTS,
                        "Line 39 in ComponentManager, Too many component types.");
         const std::size_t slot = TypeSlot<T>();
-        if (slot >= typeOfSlot_.size()) {
-            typeOfSlot_.resize(slot + 1, kUnregistered);
-        }
         typeOfSlot_[slot] = static_cast<ComponentType>(arrays_.size());
         arrays_.push_back(std::make_unique<ComponentArray<T>>());
+        arrayOfSlot_[slot] = arrays_.back().get();
         names_.push_back(T::kName);
     }
 
@@ -51,9 +50,9 @@ public:
 
     template <typename T>
     ComponentArray<T>& GetComponentArray() {
-        const ComponentType type = FindType<T>();
-        KELVANE_ASSERT(type != kUnregistered, "Line 23 in ComponentManager, No such component");
-        return static_cast<ComponentArray<T>&>(*arrays_[type]);
+        IComponentArray* array = arrayOfSlot_[TypeSlot<T>()];
+        KELVANE_ASSERT(array != nullptr, "Line 23 in ComponentManager, No such component");
+        return static_cast<ComponentArray<T>&>(*array);
     }
 
     template <typename T>
@@ -73,6 +72,8 @@ public:
 
     // Drops the entity's record from every array that has one.
     void EntityDestroyed(Entity entity);
+    // The same, visiting only the arrays of the entity's signature.
+    void EntityDestroyed(Entity entity, Signature signature);
     // Empties every array.
     void ClearAll();
 
@@ -88,12 +89,15 @@ private:
 
     template <typename T>
     ComponentType FindType() const {
-        const std::size_t slot = TypeSlot<T>();
-        return slot < typeOfSlot_.size() ? typeOfSlot_[slot] : kUnregistered;
+        return typeOfSlot_[TypeSlot<T>()];
     }
 
+    static std::array<ComponentType, kMaxTypeSlots> NoTypes();
+
     // Component type of each TypeSlot, kUnregistered for other types.
-    std::vector<ComponentType> typeOfSlot_;
+    std::array<ComponentType, kMaxTypeSlots> typeOfSlot_ = NoTypes();
+    // The array of each TypeSlot, null for other types: a look-up is one load.
+    std::array<IComponentArray*, kMaxTypeSlots> arrayOfSlot_{};
     // Indexed by component type.
     std::vector<std::unique_ptr<IComponentArray>> arrays_;
     std::vector<std::string_view> names_;

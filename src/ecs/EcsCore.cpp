@@ -12,10 +12,12 @@ Entity EcsCore::CreateEntity() {
     return entityManager_->CreateEntity();
 }
 
+// The signature names every array holding a record of the entity and every
+// system listing it, so nothing else is visited.
 void EcsCore::DestroyEntity(Entity entity) {
-    entityManager_->DestroyEntity(entity);
-    systemManager_->EntityDestroyed(entity);
-    componentManager_->EntityDestroyed(entity);
+    const Signature signature = entityManager_->DestroyEntity(entity);
+    systemManager_->EntityDestroyed(entity, signature);
+    componentManager_->EntityDestroyed(entity, signature);
 }
 
 // Destroying id by id through every system and array would cost
@@ -49,11 +51,6 @@ void EcsCore::RestoreSnapshot(const Snapshot& snapshot) {
 
 bool EcsCore::HasAnyComponent(Entity entity, Signature mask) const {
     return entity < MAX_ENTITIES && !(entityManager_->GetSignature(entity) & mask).None();
-}
-
-void EcsCore::ChangeSignature(Entity entity, Signature signature) {
-    entityManager_->SetSignature(entity, signature);
-    systemManager_->EntitySignatureChanged(entity, signature);
 }
 
 }  // namespace kelvane

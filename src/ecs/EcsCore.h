@@ -58,17 +58,21 @@ public:
     template <typename T>
     void AddComponent(Entity entity, T component) {
         componentManager_->AddComponent<T>(entity, std::move(component));
+        const ComponentType type = componentManager_->GetComponentType<T>();
         Signature signature = entityManager_->GetSignature(entity);
-        signature.Set(componentManager_->GetComponentType<T>());
-        ChangeSignature(entity, signature);
+        signature.Set(type);
+        entityManager_->SetSignature(entity, signature);
+        systemManager_->ComponentAdded(entity, type, signature);
     }
 
     template <typename T>
     void RemoveComponent(Entity entity) {
         componentManager_->RemoveComponent<T>(entity);
+        const ComponentType type = componentManager_->GetComponentType<T>();
         Signature signature = entityManager_->GetSignature(entity);
-        signature.Clear(componentManager_->GetComponentType<T>());
-        ChangeSignature(entity, signature);
+        signature.Clear(type);
+        entityManager_->SetSignature(entity, signature);
+        systemManager_->ComponentRemoved(entity, type);
     }
 
     template <typename T>
@@ -117,8 +121,6 @@ public:
     }
 
 private:
-    void ChangeSignature(Entity entity, Signature signature);
-
     std::unique_ptr<SystemManager> systemManager_;
     std::unique_ptr<EntityManager> entityManager_;
     std::unique_ptr<ComponentManager> componentManager_;

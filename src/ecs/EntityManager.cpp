@@ -16,15 +16,17 @@ Entity EntityManager::CreateEntity() {
     return entity;
 }
 
-void EntityManager::DestroyEntity(Entity entity) {
+Signature EntityManager::DestroyEntity(Entity entity) {
     KELVANE_ASSERT(entity < MAX_ENTITIES, "Line 31 in EntityManager, Entity out of Range!");
+    const Signature had = signatures_[entity];
     signatures_[entity].Reset();
     if (!live_.test(entity)) {
-        return;
+        return had;
     }
     live_.reset(entity);
     PushFree(entity);
     --livingCount_;
+    return had;
 }
 
 void EntityManager::SetSignature(Entity entity, Signature signature) {

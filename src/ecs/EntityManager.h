@@ -18,8 +18,9 @@ public:
 
     Entity CreateEntity();
     // Destroying an id that is not live only clears its signature: queuing it
-    // a second time would hand the same id out twice.
-    void DestroyEntity(Entity entity);
+    // a second time would hand the same id out twice. Returns the signature
+    // it had.
+    Signature DestroyEntity(Entity entity);
 
     void SetSignature(Entity entity, Signature signature);
     Signature GetSignature(Entity entity) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -24,6 +25,7 @@ public:
         auto system = std::make_shared<T>(std::forward<decltype(arguments)>(arguments)...);
         positions_.emplace(key, systems_.size());
         systems_.push_back({system, signature});
+        Index(systems_.back());
         return system;
     }
 
@@ -39,6 +41,13 @@ public:
     // Puts the entity in every system whose signature its signature covers,
     // and takes it out of every other.
     void EntitySignatureChanged(Entity entity, Signature signature);
+
+    // The same results, visiting only the systems that can be concerned: those
+    // requiring the component that changed or one the entity had, and those
+    // requiring nothing.
+    void ComponentAdded(Entity entity, ComponentType type, Signature signature);
+    void ComponentRemoved(Entity entity, ComponentType type);
+    void EntityDestroyed(Entity entity, Signature signature);
     // Empties every system's entity set.
     void ClearAllEntities();
 
@@ -48,7 +57,23 @@ private:
         Signature signature;
     };
 
+    // Owned through systems_; kept apart so that an update reads no
+    // reference counts.
+    struct Member {
+        EntitySet* entities;
+        Signature signature;
+    };
+
+    void Index(const Registered& registered);
+    static bool Covers(Signature signature, Signature required) {
+        return (signature & required) == required;
+    }
+
     std::vector<Registered> systems_;
+    // The systems whose signature holds each component type.
+    std::array<std::vector<Member>, MAX_COMPONENTS> requiring_;
+    // Systems with an empty signature: every signature covers theirs.
+    std::vector<Member> requiringNothing_;
     std::unordered_map<std::type_index, std::size_t> positions_;
 };
 

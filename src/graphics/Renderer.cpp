@@ -10,6 +10,7 @@
 #include "ecs/components/TransformComponent.h"
 #include "graphics/AssetEntry.h"
 #include "graphics/ColourTable.h"
+#include "graphics/ViewCulling.h"
 #include "platform/FileSystem.h"
 
 namespace kelvane {
@@ -208,17 +209,27 @@ void Renderer::DrawWorldLayers(EcsCore& ecs, const DrawLists& lists) {
     passIsWorld_ = true;
     auto& lights = ecs.GetComponentArray<PointLightComponent>();
     auto& renders = ecs.GetComponentArray<RenderComponent>();
+    // A sprite off screen costs the GPU as much as one on it; lights are
+    // gathered whether or not their sprite shows, since they reach further.
+    // A frame that no camera has set a view for (the identity) has no
+    // screen to fit, and draws everything.
+    const glm::mat4 viewProjection = view_.projection * view_.view;
+    const bool culling = CullingEnabled() && viewProjection != glm::mat4(1.0f);
     for (const auto& layer : lists.layers) {
         for (const Entity entity : layer) {
+            const auto& transform = ecs.GetComponent<TransformComponent>(entity);
             if (lights.HasData(entity)) {
                 const auto& light = lights.GetData(entity);
-                const glm::vec2 position = ecs.GetComponent<TransformComponent>(entity).Position;
+                const glm::vec2 position = transform.Position;
                 framePointLights_.push_back(
                     {{position.x, position.y, 0.0f}, light.Ambient, light.Specular});
             }
-            if (!renders.GetData(entity).Invisible) {
-                DrawEntity(ecs, entity);
+            if (renders.GetData(entity).Invisible ||
+                (culling && !QuadMayBeSeen(viewProjection, {transform.Position, transform.Rotation,
+                                                            transform.Scale}))) {
+                continue;
             }
+            DrawEntity(ecs, entity);
         }
     }
 }

@@ -91,6 +91,57 @@ bool Contains(const std::vector<Entity>& list, Entity entity) {
 
 }  // namespace
 
+class CollisionSystem::Borrowed {
+public:
+    explicit Borrowed(CollisionSystem& system) : system_(system) {
+        if (system_.buffersInUse_ == system_.buffers_.size()) {
+            system_.buffers_.push_back(std::make_unique<std::vector<Entity>>());
+        }
+        list_ = system_.buffers_[system_.buffersInUse_++].get();
+    }
+    ~Borrowed() { --system_.buffersInUse_; }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+
+    std::vector<Entity>& operator*() { return *list_; }
+
+private:
+    CollisionSystem& system_;
+    std::vector<Entity>* list_ = nullptr;
+};
+
+template <typename Event>
+void CollisionSystem::Raise(Event event) {
+    factsHold_ = false;
+    Publish(event);
+}
+
+void CollisionSystem::NoteFacts(Entity entity) {
+    const ColliderComponent& collider = ColliderOf(world_, entity);
+    facts_[entity] = {EntityTypeOf(world_.ecs, entity), collider.IsTrigger,
+                      CountsAsRotated(collider.Box), collider.Box.Min_Position,
+                      collider.Box.Max_Position};
+}
+
+int CollisionSystem::TypeOf(Entity entity) const {
+    return factsHold_ ? facts_[entity].type : EntityTypeOf(world_.ecs, entity);
+}
+
+bool CollisionSystem::MayBeTrigger(Entity entity) const {
+    return !factsHold_ || facts_[entity].trigger;
+}
+
+// The same test Resolve starts with for two unrotated boxes, on the wall's
+// box as placed: walls do not move within a step.
+bool CollisionSystem::MayTouchWall(const BoundingBox& box, bool rotated, Entity wall) const {
+    if (!factsHold_ || rotated || facts_[wall].rotated) {
+        return true;
+    }
+    const BodyFacts& facts = facts_[wall];
+    return box.Min_Position.x < facts.max.x && box.Min_Position.y < facts.max.y &&
+           facts.min.x < box.Max_Position.x && facts.min.y < box.Max_Position.y;
+}
+
 void CollisionSystem::Update() {
     PlaceColliders();
     TestBodies();
@@ -99,6 +150,8 @@ void CollisionSystem::Update() {
 
 void CollisionSystem::PlaceColliders() {
     CollisionPartition& partition = world_.collisionPartition;
+    factsHold_ = false;
+    facts_.resize(MAX_ENTITIES);
     allBodies_.assign(entities.begin(), entities.end());
     for (const Entity entity : allBodies_) {
         const auto& transform = world_.ecs.GetComponent<TransformComponent>(entity);
@@ -113,10 +166,12 @@ void CollisionSystem::PlaceColliders() {
         if (collider.IsTrigger) {
             collider.Contacts.clear();
         }
-        if (partition.IsEnabled() && JoinsPartitionEachStep(EntityTypeOf(world_.ecs, entity))) {
+        NoteFacts(entity);
+        if (partition.IsEnabled() && JoinsPartitionEachStep(facts_[entity].type)) {
             partition.Insert(entity);
         }
     }
+    factsHold_ = true;
 }
 
 // Damage events run their handlers at once, and those may destroy bodies, so
@@ -126,7 +181,7 @@ void CollisionSystem::TestBodies() {
         if (!IsCandidate(entity)) {
             continue;
         }
-        switch (EntityTypeOf(world_.ecs, entity)) {
+        switch (TypeOf(entity)) {
             case EntityType::Player:
                 TestPlayer(entity);
                 KeepOutOfWalls(entity);
@@ -155,13 +210,15 @@ void CollisionSystem::TestBodies() {
 
 void CollisionSystem::TestPlayer(Entity player) {
     const float dt = world_.clock.fixedDeltaTime;
-    std::vector<Entity> found;
-    for (const Entity other : CandidatesOf(player, found)) {
+    Borrowed found(*this);
+    for (const Entity other : CandidatesOf(player, *found)) {
         if (other == player || !IsCandidate(other)) {
             continue;
         }
-        RecordTriggerContact(world_, player, other);
-        if (EntityTypeOf(world_.ecs, other) == EntityType::Object) {
+        if (MayBeTrigger(other)) {
+            RecordTriggerContact(world_, player, other);
+        }
+        if (TypeOf(other) == EntityType::Object) {
             MovingBody body = MovingBodyOf(world_, player);
             Resolve(body, ColliderOf(world_, other), dt);
         }
@@ -169,21 +226,22 @@ void CollisionSystem::TestPlayer(Entity player) {
 }
 
 void CollisionSystem::TestEnemy(Entity enemy) {
-    std::vector<Entity> found;
-    for (const Entity other : CandidatesOf(enemy, found)) {
+    Borrowed found(*this);
+    for (const Entity other : CandidatesOf(enemy, *found)) {
         if (other == enemy || !IsCandidate(other)) {
             continue;
         }
-        RecordTriggerContact(world_, enemy, other);
-        if (EntityTypeOf(world_.ecs, other) != EntityType::Player ||
-            !CollidersOverlap(world_, enemy, other)) {
+        if (MayBeTrigger(other)) {
+            RecordTriggerContact(world_, enemy, other);
+        }
+        if (TypeOf(other) != EntityType::Player || !CollidersOverlap(world_, enemy, other)) {
             continue;
         }
         auto* combat = FindComponent<EnemyCombatComponent>(world_.ecs, enemy);
         if (combat != nullptr && combat->EnemyType == EnemyKind::Other &&
             combat->ContactTimer == 0.0f) {
             combat->ContactTimer = kContactCooldown;
-            Publish(EnemyDamageEvent{enemy, other});
+            Raise(EnemyDamageEvent{enemy, other});
         }
         return;
     }
@@ -192,18 +250,18 @@ void CollisionSystem::TestEnemy(Entity enemy) {
 // Player arrows are not in the partition: in a level with a map they look up
 // what lies under their own box instead. One hit per step.
 void CollisionSystem::TestProjectile(Entity projectile, bool inPartition) {
-    std::vector<Entity> found;
+    Borrowed found(*this);
     const std::vector<Entity>& candidates =
-        inPartition ? CandidatesOf(projectile, found)
-                    : CandidatesIn(ColliderOf(world_, projectile).Box, found);
+        inPartition ? CandidatesOf(projectile, *found)
+                    : CandidatesIn(ColliderOf(world_, projectile).Box, *found);
     for (const Entity other : candidates) {
         if (other == projectile || !IsCandidate(other)) {
             continue;
         }
-        const int type = EntityTypeOf(world_.ecs, other);
+        const int type = TypeOf(other);
         if (IsOneOf(type, {EntityType::Enemy, EntityType::Wall, EntityType::BreakableWall}) &&
             CollidersOverlap(world_, projectile, other)) {
-            Publish(DamageEvent{projectile, other});
+            Raise(DamageEvent{projectile, other});
             return;
         }
     }
@@ -213,15 +271,15 @@ void CollisionSystem::TestEnemyProjectile(Entity projectile) {
     if (EntityStateOf(world_.ecs, projectile) == EntityState::Death) {
         return;
     }
-    std::vector<Entity> found;
-    for (const Entity other : CandidatesOf(projectile, found)) {
+    Borrowed found(*this);
+    for (const Entity other : CandidatesOf(projectile, *found)) {
         if (other == projectile || !IsCandidate(other)) {
             continue;
         }
-        const int type = EntityTypeOf(world_.ecs, other);
+        const int type = TypeOf(other);
         if (IsOneOf(type, {EntityType::Player, EntityType::Wall, EntityType::BreakableWall}) &&
             CollidersOverlap(world_, projectile, other)) {
-            Publish(EnemyDamageEvent{projectile, other});
+            Raise(EnemyDamageEvent{projectile, other});
             return;
         }
     }
@@ -231,13 +289,16 @@ void CollisionSystem::TestEnemyProjectile(Entity projectile) {
 void CollisionSystem::KeepOutOfWalls(Entity entity) {
     const float dt = world_.clock.fixedDeltaTime;
     MovingBody body = MovingBodyOf(world_, entity);
-    std::vector<Entity> found;
-    for (const Entity other : CandidatesIn(body.collider.Box, found)) {
+    // Resolving moves the box but never turns it.
+    const bool rotated = CountsAsRotated(body.collider.Box);
+    Borrowed found(*this);
+    for (const Entity other : CandidatesIn(body.collider.Box, *found)) {
         if (other == entity || !IsCandidate(other)) {
             continue;
         }
-        const int type = EntityTypeOf(world_.ecs, other);
-        if (type == EntityType::Wall || type == EntityType::BreakableWall) {
+        const int type = TypeOf(other);
+        if ((type == EntityType::Wall || type == EntityType::BreakableWall) &&
+            MayTouchWall(body.collider.Box, rotated, other)) {
             Resolve(body, ColliderOf(world_, other), dt);
         }
     }
@@ -252,8 +313,8 @@ void CollisionSystem::ReleaseMovingBodies() {
         }
     }
     const Entity player = world_.ecs.GetPlayer();
-    Publish(RemoveArrowEvent{player});
-    Publish(BreakWallEvent{player});
+    Raise(RemoveArrowEvent{player});
+    Raise(BreakWallEvent{player});
 }
 
 const std::vector<Entity>& CollisionSystem::CandidatesOf(Entity entity,
@@ -262,7 +323,7 @@ const std::vector<Entity>& CollisionSystem::CandidatesOf(Entity entity,
     if (!partition.IsEnabled()) {
         return allBodies_;
     }
-    found = partition.Query(entity);
+    partition.QueryInto(entity, found);
     return found;
 }
 
@@ -272,7 +333,7 @@ const std::vector<Entity>& CollisionSystem::CandidatesIn(const BoundingBox& box,
     if (!partition.IsEnabled()) {
         return allBodies_;
     }
-    found = partition.Query(box);
+    partition.QueryInto(box, found);
     return found;
 }
 
@@ -298,7 +359,7 @@ bool CollisionSystem::OnAttackBoxCollision(AttackBoxCollisionEvent event) {
         if (combat->CurrentPhase != 2 && Contains(phase->EnemiesHit, enemy)) {
             continue;
         }
-        Publish(DamageEvent{player, enemy});
+        Raise(DamageEvent{player, enemy});
     }
     return false;
 }
@@ -313,7 +374,7 @@ bool CollisionSystem::OnEnemyAttackBoxCollision(EnemyAttackBoxCollisionEvent eve
         }
         if (IsCandidate(target) && EntityTypeOf(world_.ecs, target) == EntityType::Player &&
             AttackBoxHits(world_, combat->AttackBox, combat->AttackBox.BBRotation, target)) {
-            Publish(EnemyDamageEvent{enemy, target});
+            Raise(EnemyDamageEvent{enemy, target});
         }
     }
     return false;
@@ -336,7 +397,7 @@ bool CollisionSystem::OnCollideInteractable(CollideInteractableEvent event) {
             !CollidersOverlap(world_, player, item)) {
             continue;
         }
-        Publish(PickupItemEvent{player, item});
+        Raise(PickupItemEvent{player, item});
     }
     partition.Remove(player);
     return false;

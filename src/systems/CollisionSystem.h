@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+#include <memory>
 #include <vector>
 
 #include "events/Events.h"
@@ -42,8 +44,35 @@ private:
     // Whether an id taken from a list is still a body with a type.
     bool IsCandidate(Entity entity) const;
 
+    // What the step placed, read without touching each body's records again.
+    // Only this system's own code runs between placing and testing until an
+    // event goes out; its handlers may change anything, so publishing drops
+    // the facts for the rest of the step.
+    struct BodyFacts {
+        int type = 0;
+        bool trigger = false;
+        bool rotated = false;
+        glm::vec2 min{0.0f, 0.0f};
+        glm::vec2 max{0.0f, 0.0f};
+    };
+    void NoteFacts(Entity entity);
+    int TypeOf(Entity entity) const;
+    // False only when the facts say for sure that the pair cannot interact.
+    bool MayBeTrigger(Entity entity) const;
+    bool MayTouchWall(const BoundingBox& box, bool rotated, Entity wall) const;
+    template <typename Event>
+    void Raise(Event event);
+
+    // Candidate lists, one per nesting level: a handler run from inside a
+    // walk may start another walk.
+    class Borrowed;
+    std::vector<std::unique_ptr<std::vector<Entity>>> buffers_;
+    std::size_t buffersInUse_ = 0;
+
     // Every body at the start of the step, for levels without a partition.
     std::vector<Entity> allBodies_;
+    std::vector<BodyFacts> facts_;
+    bool factsHold_ = false;
 };
 
 }  // namespace kelvane

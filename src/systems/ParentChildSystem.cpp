@@ -1,5 +1,7 @@
 #include "systems/ParentChildSystem.h"
 
+#include <bitset>
+#include <memory>
 #include <vector>
 
 #include "ecs/ComponentLookup.h"
@@ -9,6 +11,39 @@
 #include "world/World.h"
 
 namespace kelvane {
+namespace {
+
+// Which ids the world lists, marked once per frame: asking the lists for each
+// child would cost children x entities. Nothing joins or leaves the lists
+// during the walk, since orphans are destroyed after it.
+class ListedEntities {
+public:
+    explicit ListedEntities(const World& world) : world_(world) {}
+
+    bool IsAlive(Entity parent) {
+        if (!listed_) {
+            Mark();
+        }
+        return world_.ecs.IsAlive(parent) && listed_->test(parent);
+    }
+
+private:
+    void Mark() {
+        listed_ = std::make_unique<std::bitset<MAX_ENTITIES>>();
+        for (const auto* list : {&world_.gameEntities, &world_.uiEntities}) {
+            for (const Entity entity : *list) {
+                if (entity < MAX_ENTITIES) {
+                    listed_->set(entity);
+                }
+            }
+        }
+    }
+
+    const World& world_;
+    std::unique_ptr<std::bitset<MAX_ENTITIES>> listed_;
+};
+
+}  // namespace
 
 void ParentChildSystem::Update() {
     const bool following = world_.IsSimulating();
@@ -16,12 +51,13 @@ void ParentChildSystem::Update() {
     // child's own children, other links) under the walk, so orphans are
     // collected and destroyed afterwards.
     std::vector<Entity> orphans;
+    ListedEntities listed(world_);
     for (const Entity child : entities) {
         auto& link = world_.ecs.GetComponent<ParentChildComponent>(child);
         if (link.Parent == kNoEntity || (!following && link.OffsetLocked)) {
             continue;
         }
-        if (!IsListedAlive(world_, link.Parent)) {
+        if (!listed.IsAlive(link.Parent)) {
             link.Parent = kNoEntity;
             orphans.push_back(child);
             continue;

@@ -38,9 +38,11 @@ bool OverlapsBounds(const BoundingBox& bounds, const BoundingBox& box, bool rota
 
 }  // namespace
 
-// A node's list in insertion order. Nodes near the root list most of the
-// level, so past a few dozen entries membership is kept in a bitset instead
-// of being searched for.
+// A leaf's list in insertion order. Past a few dozen entries membership is
+// kept in a bitset instead of being searched for. Once a node has children
+// only its members count, never their order (queries and division read
+// leaves), so a divided node keeps the bitset alone and adds and removes in
+// constant time.
 class CollisionPartition::NodeEntities {
 public:
     static constexpr std::size_t kIndexedFrom = 64;
@@ -56,14 +58,16 @@ public:
     }
 
     void Append(Entity entity) {
+        ++count_;
+        if (!ordered_) {
+            members_->set(entity);
+            return;
+        }
         order_.push_back(entity);
         if (members_) {
             members_->set(entity);
         } else if (order_.size() >= kIndexedFrom) {
-            members_ = std::make_unique<std::bitset<MAX_ENTITIES>>();
-            for (const Entity member : order_) {
-                members_->set(member);
-            }
+            IndexMembers();
         }
     }
 
@@ -73,20 +77,63 @@ public:
         if (!Contains(entity)) {
             return false;
         }
-        const auto found = std::find(order_.rbegin(), order_.rend(), entity);
-        order_.erase(std::next(found).base());
+        --count_;
         if (members_) {
             members_->reset(entity);
+        }
+        if (ordered_) {
+            const auto found = std::find(order_.rbegin(), order_.rend(), entity);
+            order_.erase(std::next(found).base());
         }
         return true;
     }
 
+    void ForgetOrder() {
+        if (!members_) {
+            IndexMembers();
+        }
+        order_ = {};
+        ordered_ = false;
+    }
+
+    // Lists the members again, earliest `joinedAt` first.
+    void RestoreOrder(const std::vector<std::uint64_t>& joinedAt) {
+        order_.clear();
+        for (Entity entity = 0; entity < MAX_ENTITIES; ++entity) {
+            if (members_->test(entity)) {
+                order_.push_back(entity);
+            }
+        }
+        std::sort(order_.begin(), order_.end(),
+                  [&](Entity a, Entity b) { return joinedAt[a] < joinedAt[b]; });
+        ordered_ = true;
+        if (order_.size() < kIndexedFrom) {
+            members_.reset();
+        }
+    }
+
     const std::vector<Entity>& Items() const { return order_; }
-    std::size_t Size() const { return order_.size(); }
+    std::size_t Size() const { return count_; }
 
 private:
+    void IndexMembers() {
+        members_ = std::make_unique<std::bitset<MAX_ENTITIES>>();
+        for (const Entity member : order_) {
+            members_->set(member);
+        }
+    }
+
     std::vector<Entity> order_;
     std::unique_ptr<std::bitset<MAX_ENTITIES>> members_;
+    std::size_t count_ = 0;
+    bool ordered_ = true;
+};
+
+// What one insertion needs besides the body: the ECS for the bodies a
+// division moves down, and where to note the leaves the body lands in.
+struct CollisionPartition::Insertion {
+    EcsCore& ecs;
+    std::vector<const Node*>* landed;
 };
 
 struct CollisionPartition::Node {
@@ -98,26 +145,30 @@ struct CollisionPartition::Node {
         return body.id < MAX_ENTITIES && OverlapsBounds(bounds, *body.box, body.rotated);
     }
 
-    void Insert(const Body& body, EcsCore& ecs) {
+    // For a body no node lists yet: every node lists what its parent lists,
+    // so below a root without it no membership test is needed.
+    void Insert(const Body& body, const Insertion& insertion) {
         Node* node = this;
         while (node->Overlaps(body)) {
-            if (node->entities.Contains(body.id)) {
-                return;
-            }
             node->entities.Append(body.id);
             if (!node->divided) {
+                if (insertion.landed != nullptr) {
+                    insertion.landed->push_back(node);
+                }
                 if (node->entities.Size() > kCapacity && node->depth < kMaxDepth) {
-                    node->Subdivide(ecs);
+                    node->Subdivide(insertion.ecs);
                 }
                 return;
             }
             for (int i = 0; i < 3; ++i) {
-                node->children[i]->Insert(body, ecs);
+                node->children[i]->Insert(body, insertion);
             }
             node = node->children[3].get();
         }
     }
 
+    // The bodies moved down are not noted again: the leaf they were noted in
+    // is divided now, which tells queries to walk from the root.
     void Subdivide(EcsCore& ecs) {
         const glm::vec2 lo = bounds.Min_Position;
         const glm::vec2 hi = bounds.Max_Position;
@@ -127,13 +178,15 @@ struct CollisionPartition::Node {
         children[1] = std::make_unique<Node>(mid, hi, next);
         children[2] = std::make_unique<Node>(lo, mid, next);
         children[3] = std::make_unique<Node>(glm::vec2{mid.x, lo.y}, glm::vec2{hi.x, mid.y}, next);
+        const Insertion moving{ecs, nullptr};
         for (const Entity member : entities.Items()) {
             if (const std::optional<Body> body = BodyOf(ecs, member)) {
                 for (auto& child : children) {
-                    child->Insert(*body, ecs);
+                    child->Insert(*body, moving);
                 }
             }
         }
+        entities.ForgetOrder();
         divided = true;
     }
 
@@ -146,11 +199,12 @@ struct CollisionPartition::Node {
         }
     }
 
-    void Merge() {
+    void Merge(const std::vector<std::uint64_t>& joinedAt) {
         for (auto& child : children) {
             child.reset();
         }
         divided = false;
+        entities.RestoreOrder(joinedAt);
     }
 
     int Depth() const {
@@ -170,13 +224,19 @@ struct CollisionPartition::Node {
     int depth = 0;
 };
 
-CollisionPartition::CollisionPartition(EcsCore& ecs) : ecs_(ecs), seenIn_(MAX_ENTITIES, 0) {}
+CollisionPartition::CollisionPartition(EcsCore& ecs)
+    : ecs_(ecs),
+      seenIn_(MAX_ENTITIES, 0),
+      joinedRootAt_(MAX_ENTITIES, 0),
+      landedIn_(MAX_ENTITIES),
+      landedInTree_(MAX_ENTITIES, 0) {}
 
 CollisionPartition::~CollisionPartition() = default;
 
 void CollisionPartition::SetBounds(glm::vec2 min, glm::vec2 max) {
     if (!IsEnabled()) {
         root_ = std::make_unique<Node>(min, max, 0);
+        ++tree_;
     }
 }
 
@@ -186,15 +246,22 @@ bool CollisionPartition::IsEnabled() const {
 
 void CollisionPartition::Reset() {
     root_.reset();
+    ++tree_;
 }
 
 void CollisionPartition::Insert(Entity entity) {
     if (!IsEnabled()) {
         return;
     }
-    if (const std::optional<Body> body = BodyOf(ecs_, entity)) {
-        root_->Insert(*body, ecs_);
+    const std::optional<Body> body = BodyOf(ecs_, entity);
+    if (!body || !root_->Overlaps(*body) || root_->entities.Contains(entity)) {
+        return;
     }
+    joinedRootAt_[entity] = joins_++;
+    std::vector<const Node*>& landed = landedIn_[entity];
+    landed.clear();
+    root_->Insert(*body, Insertion{ecs_, &landed});
+    landedInTree_[entity] = tree_;
 }
 
 void CollisionPartition::Remove(Entity entity) {
@@ -205,20 +272,55 @@ void CollisionPartition::Remove(Entity entity) {
 
 std::vector<Entity> CollisionPartition::Query(Entity entity) {
     std::vector<Entity> found;
-    if (IsEnabled()) {
-        StartQuery();
-        QueryEntity(*root_, entity, found);
-    }
+    QueryInto(entity, found);
     return found;
 }
 
 std::vector<Entity> CollisionPartition::Query(const BoundingBox& box) {
     std::vector<Entity> found;
+    QueryInto(box, found);
+    return found;
+}
+
+void CollisionPartition::QueryInto(Entity entity, std::vector<Entity>& out) {
+    out.clear();
+    if (!IsEnabled() || !root_->entities.Contains(entity)) {
+        return;
+    }
+    StartQuery();
+    if (!QueryLandedLeaves(entity, out)) {
+        out.clear();
+        StartQuery();
+        QueryEntity(*root_, entity, out);
+    }
+}
+
+void CollisionPartition::QueryInto(const BoundingBox& box, std::vector<Entity>& out) {
+    out.clear();
     if (IsEnabled()) {
         StartQuery();
-        QueryBox(*root_, box, found);
+        QueryBox(*root_, box, CountsAsRotated(box), out);
     }
-    return found;
+}
+
+// Leaves only ever divide (the root aside, which counts as a new tree when it
+// merges), so undivided noted leaves are exactly the leaves listing it, and
+// they were noted in the order a walk from the root meets them.
+bool CollisionPartition::QueryLandedLeaves(Entity entity, std::vector<Entity>& out) {
+    if (landedInTree_[entity] != tree_) {
+        return false;
+    }
+    const std::vector<const Node*>& landed = landedIn_[entity];
+    if (landed.empty()) {
+        return false;
+    }
+    for (const Node* leaf : landed) {
+        if (leaf->divided) {
+            return false;
+        }
+        CollectUnseen(leaf->entities.Items(), out);
+    }
+    return true;
 }
 
 void CollisionPartition::StartQuery() {
@@ -253,9 +355,9 @@ void CollisionPartition::QueryEntity(const Node& node, Entity entity, std::vecto
     }
 }
 
-void CollisionPartition::QueryBox(const Node& node, const BoundingBox& box,
+void CollisionPartition::QueryBox(const Node& node, const BoundingBox& box, bool rotated,
                                   std::vector<Entity>& out) {
-    if (!OverlapsBounds(node.bounds, box, CountsAsRotated(box))) {
+    if (!OverlapsBounds(node.bounds, box, rotated)) {
         return;
     }
     if (!node.divided) {
@@ -263,13 +365,14 @@ void CollisionPartition::QueryBox(const Node& node, const BoundingBox& box,
         return;
     }
     for (const auto& child : node.children) {
-        QueryBox(*child, box, out);
+        QueryBox(*child, box, rotated, out);
     }
 }
 
 void CollisionPartition::Collapse() {
     if (IsEnabled() && root_->divided && root_->entities.Size() < kCapacity) {
-        root_->Merge();
+        root_->Merge(joinedRootAt_);
+        ++tree_;
     }
 }
 

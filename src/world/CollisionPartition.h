@@ -47,6 +47,9 @@ public:
     std::vector<Entity> Query(Entity entity);
     // The bodies in the leaves the box overlaps, in the same order.
     std::vector<Entity> Query(const BoundingBox& box);
+    // The same answers written over `out`, whose storage is kept for the next.
+    void QueryInto(Entity entity, std::vector<Entity>& out);
+    void QueryInto(const BoundingBox& box, std::vector<Entity>& out);
 
     // Turns the root back into a leaf once it lists fewer than kCapacity
     // bodies. Run after every collision step.
@@ -60,17 +63,30 @@ public:
 private:
     struct Node;
     class NodeEntities;
+    struct Insertion;
 
     void StartQuery();
     void CollectUnseen(const std::vector<Entity>& from, std::vector<Entity>& out);
     void QueryEntity(const Node& node, Entity entity, std::vector<Entity>& out);
-    void QueryBox(const Node& node, const BoundingBox& box, std::vector<Entity>& out);
+    void QueryBox(const Node& node, const BoundingBox& box, bool rotated, std::vector<Entity>& out);
+    // Answers from the leaves the entity landed in, unless one of them has
+    // divided since or the tree was rebuilt.
+    bool QueryLandedLeaves(Entity entity, std::vector<Entity>& out);
 
     EcsCore& ecs_;
     std::unique_ptr<Node> root_;
     // Marks which ids a query has already returned.
     std::vector<std::uint32_t> seenIn_;
     std::uint32_t query_ = 0;
+    // When each body joined the root: a divided root keeps only a set, and
+    // turning back into a leaf lists its bodies in this order again.
+    std::vector<std::uint64_t> joinedRootAt_;
+    std::uint64_t joins_ = 0;
+    // The leaves each body landed in, in child order, and the tree they
+    // belong to: nodes live until the root merges or the partition resets.
+    std::vector<std::vector<const Node*>> landedIn_;
+    std::vector<std::uint32_t> landedInTree_;
+    std::uint32_t tree_ = 1;
 };
 
 }  // namespace kelvane

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+#include <vector>
+
 #include "ecs/EcsCore.h"
 #include "ecs/RegisterComponents.h"
 #include "ecs/components/Components.h"
@@ -76,6 +80,87 @@ TEST_F(EcsCoreTest, DestroyEntityRemovesItEverywhere) {
     EXPECT_FALSE(motion->entities.Contains(doomed));
     EXPECT_TRUE(motion->entities.Contains(kept));
     EXPECT_EQ(ecs.GetLivingEntityCount(), 1u);
+}
+
+struct RenderLikeSystem : System {
+    void Update() override {}
+};
+struct EverythingSystem : System {
+    void Update() override {}
+};
+
+// Adding, removing and destroying touch only the systems concerned; whatever
+// the order of changes, each system lists exactly the live entities whose
+// components cover its signature (a system requiring nothing lists every
+// entity that has had a component).
+TEST_F(EcsCoreTest, SystemsListExactlyTheEntitiesTheirSignaturesCoverUnderChurn) {
+    const Signature render = ecs.GetComponentSignature<TransformComponent>() |
+                             ecs.GetComponentSignature<RenderComponent>();
+    const auto renderLike = ecs.RegisterSystem<RenderLikeSystem>(render);
+    const auto everything = ecs.RegisterSystem<EverythingSystem>(Signature{});
+    const Signature motionSignature = ecs.GetComponentSignature<TransformComponent>() |
+                                      ecs.GetComponentSignature<RigidBodyComponent>();
+    std::mt19937 random(3);
+    std::vector<Entity> live;
+    std::set<Entity> touched;
+    for (int step = 0; step < 4000; ++step) {
+        const int action = static_cast<int>(random() % 8);
+        if (action == 0 || live.empty()) {
+            live.push_back(ecs.CreateEntity());
+            continue;
+        }
+        const std::size_t index = random() % live.size();
+        const Entity entity = live[index];
+        const auto toggle = [&]<typename T>(T record) {
+            if (ecs.HasComponent<T>(entity)) {
+                ecs.RemoveComponent<T>(entity);
+            } else {
+                ecs.AddComponent(entity, record);
+            }
+            touched.insert(entity);
+        };
+        switch (action) {
+            case 1:
+                ecs.DestroyEntity(entity);
+                live.erase(live.begin() + static_cast<std::ptrdiff_t>(index));
+                touched.erase(entity);
+                break;
+            case 2:
+            case 3:
+                toggle(TransformComponent{});
+                break;
+            case 4:
+            case 5:
+                toggle(RigidBodyComponent{});
+                break;
+            default:
+                toggle(RenderComponent{});
+                break;
+        }
+    }
+    std::set<Entity> expectMotion, expectRender;
+    for (const Entity entity : live) {
+        const auto covers = [&](Signature required) {
+            return (ecs.HasComponent<TransformComponent>(entity) ||
+                    !(required & ecs.GetComponentSignature<TransformComponent>()).Bits()) &&
+                   (ecs.HasComponent<RigidBodyComponent>(entity) ||
+                    !(required & ecs.GetComponentSignature<RigidBodyComponent>()).Bits()) &&
+                   (ecs.HasComponent<RenderComponent>(entity) ||
+                    !(required & ecs.GetComponentSignature<RenderComponent>()).Bits());
+        };
+        if (covers(motionSignature)) {
+            expectMotion.insert(entity);
+        }
+        if (covers(render)) {
+            expectRender.insert(entity);
+        }
+    }
+    const auto members = [](const EntitySet& set) {
+        return std::set<Entity>(set.begin(), set.end());
+    };
+    EXPECT_EQ(members(motion->entities), expectMotion);
+    EXPECT_EQ(members(renderLike->entities), expectRender);
+    EXPECT_EQ(members(everything->entities), touched);
 }
 
 TEST_F(EcsCoreTest, DestroyingAnEntityWithoutComponentsOnlyFreesTheId) {

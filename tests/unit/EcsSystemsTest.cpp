@@ -66,6 +66,49 @@ TEST(EcsEntitySet, MatchesStdSetUnderRandomInsertsAndErases) {
     EXPECT_EQ(set.begin(), set.end());
 }
 
+// A walk that changes the set as it goes sees what a std::set walk would:
+// each step goes to the first member past the current one, so ids erased
+// ahead are skipped and ids inserted ahead are visited.
+TEST(EcsEntitySet, AWalkThatChangesTheSetMatchesAStdSetWalk) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<Entity> pickEntity(0, 299);
+    for (int round = 0; round < 200; ++round) {
+        EntitySet set;
+        std::set<Entity> model;
+        for (int i = 0; i < 40; ++i) {
+            const Entity entity = pickEntity(random);
+            set.Insert(entity);
+            model.insert(entity);
+        }
+        std::vector<Entity> walked;
+        std::vector<Entity> expected;
+        auto next = model.begin();
+        for (auto at = set.begin(); at != set.end(); ++at) {
+            walked.push_back(*at);
+            ASSERT_NE(next, model.end());
+            expected.push_back(*next);
+            const Entity current = *next;
+            // Sometimes the current one, sometimes the last, sometimes any.
+            for (int change = static_cast<int>(random() % 3); change > 0; --change) {
+                const int kind = static_cast<int>(random() % 4);
+                const Entity entity = kind == 0   ? current
+                                      : kind == 1 ? *model.rbegin()
+                                                  : pickEntity(random);
+                if (random() % 2 == 0 && !model.empty()) {
+                    set.Erase(entity);
+                    model.erase(entity);
+                } else {
+                    set.Insert(entity);
+                    model.insert(entity);
+                }
+            }
+            next = model.upper_bound(current);
+        }
+        ASSERT_EQ(walked, expected) << "round " << round;
+        ASSERT_EQ(Walk(set), std::vector<Entity>(model.begin(), model.end()));
+    }
+}
+
 struct PhysicsSystem : System {
     void Update() override {}
 };
