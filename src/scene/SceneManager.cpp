@@ -243,7 +243,12 @@ void SceneManager::ApplyArrivalRules(const std::string& name) {
         presets.carriedHealth = kRestartHealth;
         presets.carriedAdrenaline = kRestartAdrenaline;
     }
-    if (!world_.editorEnabled && CarriesValuesIn(name) && !IsDefeatOrVictory(sceneBeforePrevious)) {
+    // A player leaves a level alive, so a carried health of 0 means nothing
+    // was carried (a level started on its own): the level keeps its values
+    // instead of starting with a dead player.
+    const bool carried = presets.carriedHealth > 0;
+    if (!world_.editorEnabled && carried && CarriesValuesIn(name) &&
+        !IsDefeatOrVictory(sceneBeforePrevious)) {
         if (auto* combat = PlayerCombat(world_.ecs)) {
             combat->Health = presets.carriedHealth;
             combat->Adrenaline = presets.carriedAdrenaline;

@@ -86,6 +86,12 @@ TEST_F(SceneFlowTest, HealthAndAdrenalineTravelFromTheCrystalMapToTheLava) {
     EXPECT_EQ(PlayerCombat().Adrenaline, 55.0f);
 }
 
+TEST_F(SceneFlowTest, ALevelStartedOnItsOwnKeepsItsOwnHealth) {
+    GetEngine().uiPresets.carriedHealth = 0;  // as at start-up
+    Scenes().ChangeScene("NEWCRYSTALMAP4");
+    EXPECT_EQ(PlayerCombat().Health, 70) << "nothing was carried in, so the player is not dead";
+}
+
 TEST_F(SceneFlowTest, ADefeatDoesNotGiveTheRememberedHealthBack) {
     Scenes().ChangeScene("NEWCRYSTALMAP4");
     PlayerCombat().Health = 42;
