@@ -1,25 +1,21 @@
 #pragma once
 
-#include "scripts/ScriptContext.h"
-#include "systems/ScriptSystem.h"
+#include "scripts/FlowScript.h"
 
 namespace kelvane {
 
 // The credits roll: moves its entity up a fixed distance every step and
 // returns to the main menu once it has passed the top.
-class CreditScript : public Script {
+class CreditScript : public FlowScript {
 public:
     static constexpr float kRisePerStep = 3.5f;
     static constexpr float kTop = 5400.0f;
 
-    explicit CreditScript(ScriptContext context) : context_(std::move(context)) {}
+    using FlowScript::FlowScript;
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
     void End(Entity entity) override;
-
-private:
-    ScriptContext context_;
 };
 
 }  // namespace kelvane

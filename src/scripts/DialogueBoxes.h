@@ -1,7 +1,6 @@
 #pragma once
 
-#include "scripts/ScriptContext.h"
-#include "systems/ScriptSystem.h"
+#include "scripts/FlowScript.h"
 #include "world/GameFlowState.h"
 
 namespace kelvane {
@@ -9,10 +8,10 @@ namespace kelvane {
 // A dialogue box kept up by one of the tutorial prompts: shown and opening
 // the dialogue while its prompt is set. While the prompt is clear it keeps
 // cycling through its stages, hiding the box every third step.
-class PromptDialogueBox : public Script {
+class PromptDialogueBox : public FlowScript {
 public:
     PromptDialogueBox(ScriptContext context, bool GameFlowState::*prompt)
-        : context_(std::move(context)), prompt_(prompt) {}
+        : FlowScript(std::move(context)), prompt_(prompt) {}
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
@@ -21,19 +20,18 @@ public:
 private:
     bool Prompted() const;
 
-    ScriptContext context_;
     bool GameFlowState::*prompt_;
 };
 
 // A dialogue box shown for as long as a dialogue is open, then waiting for
 // the next one. The forest's box is shown and hidden through the renderer's
 // event, the dungeon's directly.
-class OpenDialogueBox : public Script {
+class OpenDialogueBox : public FlowScript {
 public:
     enum class Display { ByEvent, Directly };
 
     OpenDialogueBox(ScriptContext context, Display display)
-        : context_(std::move(context)), display_(display) {}
+        : FlowScript(std::move(context)), display_(display) {}
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
@@ -42,7 +40,6 @@ public:
 private:
     void Show(Entity entity, bool shown);
 
-    ScriptContext context_;
     Display display_;
 };
 

@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include "scripts/ScriptContext.h"
-#include "systems/ScriptSystem.h"
+#include "scripts/FlowScript.h"
 
 namespace kelvane {
 
@@ -14,46 +13,37 @@ std::string_view DungeonPage(int step);
 
 // The forest's opening dialogue, pages 0 to 4; it hides for good when the
 // dialogue closes.
-class DialogueFontStatic : public Script {
+class DialogueFontStatic : public FlowScript {
 public:
-    explicit DialogueFontStatic(ScriptContext context) : context_(std::move(context)) {}
+    using FlowScript::FlowScript;
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
     void End(Entity entity) override;
-
-private:
-    ScriptContext context_;
 };
 
 // The forest's second dialogue, pages 5 to 8, opened by the dialogue trigger.
-class DialogueFontDynamic : public Script {
+class DialogueFontDynamic : public FlowScript {
 public:
     // Where the text sits under the camera, whatever the scene file says.
     static constexpr float kOffsetY = -137.0f;
 
-    explicit DialogueFontDynamic(ScriptContext context) : context_(std::move(context)) {}
+    using FlowScript::FlowScript;
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
     void End(Entity entity) override;
-
-private:
-    ScriptContext context_;
 };
 
 // The dungeon's dialogue: three conversations (pages 0-2, 4, 6-8), each
 // closing with Space and waiting for the next trigger.
-class DungeonDialogue : public Script {
+class DungeonDialogue : public FlowScript {
 public:
-    explicit DungeonDialogue(ScriptContext context) : context_(std::move(context)) {}
+    using FlowScript::FlowScript;
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
     void End(Entity entity) override;
-
-private:
-    ScriptContext context_;
 };
 
 }  // namespace kelvane

@@ -2,15 +2,14 @@
 
 #include <cstddef>
 
-#include "scripts/ScriptContext.h"
-#include "systems/ScriptSystem.h"
+#include "scripts/FlowScript.h"
 
 namespace kelvane {
 
 // The dungeon caving in on a player who breaks too many walls: a rumbling
 // shake once half of the level's breakable walls are down, the collapse once
 // three quarters are, and then defeat.
-class DungeonCollapse : public Script {
+class DungeonCollapse : public FlowScript {
 public:
     static constexpr float kRumbleTime = 2.0f;
     static constexpr float kCollapseTime = 3.0f;
@@ -19,7 +18,7 @@ public:
     // How fast the rumble's shake dies away, per second of frame time.
     static constexpr float kShakeFade = 10.0f;
 
-    explicit DungeonCollapse(ScriptContext context) : context_(std::move(context)) {}
+    using FlowScript::FlowScript;
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
@@ -35,7 +34,6 @@ private:
     void Collapse(Entity entity);
     void PlayOnce(Entity entity, bool second);
 
-    ScriptContext context_;
     std::size_t wallTotal_ = 0;
     float timer_ = 0.0f;
     int phase_ = 0;

@@ -1,36 +1,32 @@
 #pragma once
 
-#include "scripts/ScriptContext.h"
-#include "systems/ScriptSystem.h"
+#include "scripts/FlowScript.h"
 
 namespace kelvane {
 
 // The dungeon's first trigger, at the dead end: the level switches to the
 // dungeon's texts and keeps its instructions hidden until the player gets
 // here, where the first conversation opens.
-class DungeonTutorialTrigger01 : public Script {
+class DungeonTutorialTrigger01 : public FlowScript {
 public:
-    explicit DungeonTutorialTrigger01(ScriptContext context) : context_(std::move(context)) {}
+    using FlowScript::FlowScript;
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
     void End(Entity entity) override;
-
-private:
-    ScriptContext context_;
 };
 
 // Past the first walls the ceiling rumbles: the player stands frozen under a
 // shaking camera for a few seconds of standing in the box, then the warning
 // page opens.
-class DungeonTutorialTrigger02 : public Script {
+class DungeonTutorialTrigger02 : public FlowScript {
 public:
     static constexpr float kFreezeTime = 4.0f;
     static constexpr float kStartShake = 25.0f;
     static constexpr float kShakeFade = 10.0f;
     static constexpr const char* kRockSound = "Assets/SFX/Dungeon/MiniRockDie.wav";
 
-    explicit DungeonTutorialTrigger02(ScriptContext context) : context_(std::move(context)) {}
+    using FlowScript::FlowScript;
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
@@ -44,7 +40,6 @@ public:
 private:
     void Freeze();
 
-    ScriptContext context_;
     float timer_ = 0.0f;
     bool done_ = false;
     bool soundPlayed_ = false;
@@ -52,29 +47,23 @@ private:
 
 // In sight of the stairs: the last instruction picture and the skills
 // caption, and the conversation about the golem.
-class DungeonTutorialTrigger03 : public Script {
+class DungeonTutorialTrigger03 : public FlowScript {
 public:
-    explicit DungeonTutorialTrigger03(ScriptContext context) : context_(std::move(context)) {}
+    using FlowScript::FlowScript;
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
     void End(Entity entity) override;
-
-private:
-    ScriptContext context_;
 };
 
 // The stairs down: walking onto them opens the crystal level.
-class DungeonTutorialTrigger04 : public Script {
+class DungeonTutorialTrigger04 : public FlowScript {
 public:
-    explicit DungeonTutorialTrigger04(ScriptContext context) : context_(std::move(context)) {}
+    using FlowScript::FlowScript;
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
     void End(Entity entity) override;
-
-private:
-    ScriptContext context_;
 };
 
 }  // namespace kelvane

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "scripts/ScriptContext.h"
-#include "systems/ScriptSystem.h"
+#include "scripts/FlowScript.h"
 
 namespace kelvane {
 
 // A level's exit: Space leaves the level while the player stands in it.
-class StaircaseTriggerBox : public Script {
+class StaircaseTriggerBox : public FlowScript {
 public:
-    explicit StaircaseTriggerBox(ScriptContext context) : context_(std::move(context)) {}
+    using FlowScript::FlowScript;
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
     void End(Entity entity) override;
-
-private:
-    ScriptContext context_;
 };
 
 }  // namespace kelvane

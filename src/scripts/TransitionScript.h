@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "scripts/ScriptContext.h"
-#include "systems/ScriptSystem.h"
+#include "scripts/FlowScript.h"
 
 namespace kelvane {
 
@@ -14,14 +13,11 @@ std::string TransitionTarget(const std::string& previous, const std::string& bef
 
 // The transition screen between levels. It never leaves its first stage, so
 // it asks for the change again every step until the scene has changed.
-class TransitionScript : public Script {
+class TransitionScript : public FlowScript {
 public:
-    explicit TransitionScript(ScriptContext context) : context_(std::move(context)) {}
+    using FlowScript::FlowScript;
 
     void Init(Entity entity) override;
-
-private:
-    ScriptContext context_;
 };
 
 }  // namespace kelvane

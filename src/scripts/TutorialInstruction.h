@@ -1,7 +1,6 @@
 #pragma once
 
-#include "scripts/ScriptContext.h"
-#include "systems/ScriptSystem.h"
+#include "scripts/FlowScript.h"
 
 namespace kelvane {
 
@@ -9,48 +8,41 @@ namespace kelvane {
 // its name for the level's triggers to find, and hides while a dialogue is
 // open or while a trigger has hidden it through its scratch flag; the
 // dungeon's also stay hidden until the player reaches the first trigger.
-class TutorialInstruction : public Script {
+class TutorialInstruction : public FlowScript {
 public:
     enum class Level { Forest, Dungeon };
 
     TutorialInstruction(ScriptContext context, Level level)
-        : context_(std::move(context)), level_(level) {}
+        : FlowScript(std::move(context)), level_(level) {}
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
     void End(Entity entity) override;
 
 private:
-    ScriptContext context_;
     Level level_;
 };
 
 // The forest's exit at the dungeon entrance: standing in it shows the second
 // instruction picture, turns the dash caption into "INTERACT" and lets Space
 // leave the level.
-class ForestInstructionTriggerBox : public Script {
+class ForestInstructionTriggerBox : public FlowScript {
 public:
-    explicit ForestInstructionTriggerBox(ScriptContext context) : context_(std::move(context)) {}
+    using FlowScript::FlowScript;
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
     void End(Entity entity) override;
-
-private:
-    ScriptContext context_;
 };
 
 // Opens the forest's second dialogue the first time the player walks in.
-class DialogueTrigger : public Script {
+class DialogueTrigger : public FlowScript {
 public:
-    explicit DialogueTrigger(ScriptContext context) : context_(std::move(context)) {}
+    using FlowScript::FlowScript;
 
     void Init(Entity entity) override;
     void Update(Entity entity) override;
     void End(Entity) override {}
-
-private:
-    ScriptContext context_;
 };
 
 }  // namespace kelvane
