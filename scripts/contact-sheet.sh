@@ -23,14 +23,15 @@ while [ $# -gt 0 ]; do
 done
 
 # Where a level's player stands for its middle and exit pictures: a point on
-# the clear path, and one a few steps short of the exit trigger (for the
-# crystal caves and the lava fields, the shortcut key's point beside the
-# exit). The start is where the scene puts the player.
+# the clear path (the dungeon's is the doorway of the room of four), and one a
+# few steps short of the exit trigger (for the crystal caves and the lava
+# fields, the shortcut key's point beside the exit). The start is where the scene puts the player.
 level_points() {
     case $1 in
         FORESTSTAGE) echo "middle 80 -110 exit 528 210" ;;
-        NEWCRYSTALMAP4) echo "exit 928 -846" ;;
-        FinalLava02) echo "exit -1049 -723" ;;
+        DUNGEONSTAGE) echo "middle -219 280 exit 352 440" ;;
+        NEWCRYSTALMAP4) echo "middle 832 -214 exit 928 -846" ;;
+        FinalLava02) echo "middle -215 47 exit -1049 -723" ;;
     esac
 }
 
