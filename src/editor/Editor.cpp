@@ -56,6 +56,8 @@ void Editor::Update() {
         window->Update();
     }
     placeAlways_ = false;
+    hotReload_.Poll(ImGui::GetTime());
+    hotReload_.DrawSceneQuestion();
 }
 
 void Editor::Render() {
