@@ -43,6 +43,10 @@ void AssetsWindow::Refresh() {
 }
 
 void AssetsWindow::Update() {
+    if (state_.assetsChanged) {
+        state_.assetsChanged = false;
+        Init();
+    }
     if (!ImGui::Begin(Title().c_str())) {
         ImGui::End();
         return;

@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include "core/Engine.h"
+#include "editor/AnimatorWindow.h"
 #include "editor/AssetsWindow.h"
 #include "editor/ConsoleLogWindow.h"
 #include "editor/DebugKeys.h"
@@ -11,7 +12,6 @@
 #include "editor/EditorMessage.h"
 #include "editor/HierarchyWindow.h"
 #include "editor/InspectorWindow.h"
-#include "editor/PendingWindow.h"
 #include "editor/ProfilerWindow.h"
 #include "editor/SceneViewport.h"
 #include "editor/SettingsWindow.h"
@@ -28,7 +28,7 @@ Editor::Editor(Engine& engine)
     windows_.push_back(std::make_unique<AssetsWindow>(engine, state_));
     windows_.push_back(std::make_unique<SettingsWindow>(engine, commands_, state_));
     windows_.push_back(std::make_unique<ConsoleLogWindow>());
-    windows_.push_back(std::make_unique<PendingWindow>("Animator"));
+    windows_.push_back(std::make_unique<AnimatorWindow>(engine, state_));
     windows_.push_back(std::make_unique<TilePaletteWindow>(engine, state_));
     for (const auto& window : windows_) {
         window->Init();
@@ -56,6 +56,8 @@ void Editor::Update() {
         window->Update();
     }
     placeAlways_ = false;
+    hotReload_.Poll(ImGui::GetTime());
+    hotReload_.DrawSceneQuestion();
 }
 
 void Editor::Render() {

@@ -7,6 +7,7 @@
 #include "editor/EditorCommands.h"
 #include "editor/EditorState.h"
 #include "editor/EditorWindow.h"
+#include "editor/HotReload.h"
 #include "editor/ImGuiLayer.h"
 #include "editor/MainMenu.h"
 
@@ -36,6 +37,7 @@ private:
     ImGuiLayer layer_;
     EditorCommands commands_;
     EditorState state_;
+    HotReload hotReload_{engine_, commands_.history};
     std::vector<std::unique_ptr<EditorWindow>> windows_;
     MenuRequests requests_;
     // Set for the frame that puts every window back in the default layout.

@@ -59,7 +59,9 @@ void EditorCommands::OpenScene(std::size_t index) {
 }
 
 void EditorCommands::Save() {
-    SaveOpenScene(engine_);
+    if (SaveOpenScene(engine_)) {
+        history.NoteSaved();
+    }
 }
 
 void EditorCommands::Exit() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ecs/Entity.h"
+#include "editor/Animator.h"
 #include "editor/TilePalette.h"
 
 namespace kelvane {
@@ -35,6 +36,9 @@ struct EditorState {
     std::vector<MultiSelectMember> multiSelection;
     AssetDropState drop;
     TilePalette palette;
+    Animator animator;
+    // A window wrote a file under Assets: the Assets window lists it anew.
+    bool assetsChanged = false;
 };
 
 }  // namespace kelvane

@@ -13,6 +13,7 @@
 #include "editor/EditorCommands.h"
 #include "editor/EditorMessage.h"
 #include "editor/EntityLabels.h"
+#include "systems/AnimationSystem.h"
 #include "systems/AudioSystem.h"
 #include "systems/ScriptSystem.h"
 
@@ -288,8 +289,20 @@ void InspectorWindow::DrawAnimation(Entity entity) {
             EditorMessage("Invalid path/Empty Input. Try again.");
         } else {
             record.AnimationState = animationPath_;
+            // The library knows a file's animation by its key too, saved
+            // files from the Animator included.
+            World& world = engine_.world;
+            const auto type = world.entityTypes.find(entity);
+            if (const auto* clip = world.ecs.GetSystem<AnimationSystem>()->Library().Find(
+                    type != world.entityTypes.end() ? type->second : 0, animationPath_)) {
+                record.Timer = clip->frames.front().Duration;
+            }
             EditorMessage("Animation Loaded.");
         }
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("New Animation")) {
+        state_.animator.open = true;
     }
     ImGui::Checkbox("PlayOnce", &record.PlayOnce);
     ImGui::Checkbox("Ignore Boolean", &record.Halt);

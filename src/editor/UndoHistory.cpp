@@ -70,6 +70,7 @@ void UndoHistory::End(World& world) {
         return;
     }
     DropUndone();
+    ++revision_;
     Keep(std::move(step));
 }
 
@@ -108,6 +109,7 @@ bool UndoHistory::Undo(World& world) {
     done_.pop_back();
     ApplyCopies(world, step.before);
     Select(world, step.selectedBefore);
+    ++revision_;
     undone_.push_back(std::move(step));
     return true;
 }
@@ -121,6 +123,7 @@ bool UndoHistory::Redo(World& world) {
     undone_.pop_back();
     ApplyCopies(world, step.after);
     Select(world, step.selectedAfter);
+    ++revision_;
     done_.push_back(std::move(step));
     return true;
 }
@@ -130,6 +133,7 @@ void UndoHistory::Clear() {
     done_.clear();
     undone_.clear();
     bytes_ = 0;
+    ++revision_;
 }
 
 }  // namespace kelvane

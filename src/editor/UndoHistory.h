@@ -51,6 +51,15 @@ public:
     bool Redo(World& world);
 
     void Clear();
+    // Counts the changes of the scene the history saw: every edit kept, undo,
+    // redo and clearing (which follows a change that cannot be undone). A
+    // scene whose revision is the one it had when it was opened or saved
+    // holds no unsaved edits.
+    std::uint64_t Revision() const { return revision_; }
+    // The editor wrote the scene: counted, so that a watcher of the file can
+    // tell the editor's own writes from others'.
+    void NoteSaved() { ++saves_; }
+    std::size_t Saves() const { return saves_; }
     std::size_t Steps() const { return done_.size() + undone_.size(); }
     std::size_t Bytes() const { return bytes_; }
 
@@ -86,6 +95,8 @@ private:
     std::deque<Step> done_;
     std::vector<Step> undone_;
     std::size_t bytes_ = 0;
+    std::uint64_t revision_ = 0;
+    std::size_t saves_ = 0;
 };
 
 }  // namespace kelvane

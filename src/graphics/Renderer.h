@@ -59,6 +59,8 @@ public:
 
     // Textures (the registry never shrinks).
     void LoadTexture(const std::string& key);
+    // False, keeping the old image, when the file does not decode.
+    bool ReloadTexture(const std::string& key) { return textures_.Reload(key); }
     // Every PNG under the folder, in sorted walk order.
     void PreloadTextures(const std::string& folder = "Assets");
     const TextureRegistry& Textures() const { return textures_; }

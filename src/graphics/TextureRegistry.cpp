@@ -56,6 +56,32 @@ void TextureRegistry::Load(const std::string& key) {
     indexOf_.emplace(key, static_cast<int>(textures_.size()) - 1);
 }
 
+bool TextureRegistry::Reload(const std::string& key) {
+    const auto found = indexOf_.find(key);
+    if (found == indexOf_.end() || found->second == 0) {
+        return false;
+    }
+    const auto image = DecodeImageFile(platform::KeyToPath(key));
+    if (!image) {
+        return false;
+    }
+    Texture& texture = textures_[static_cast<std::size_t>(found->second)];
+    device_->UploadTexture(texture.glName, {image->width, image->height, image->pixels.data()});
+    texture.width = image->width;
+    texture.height = image->height;
+    return true;
+}
+
+std::vector<std::string> TextureRegistry::FileKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, index] : indexOf_) {
+        if (index != 0) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
 int TextureRegistry::IndexOf(const std::string& key) const {
     const auto found = indexOf_.find(key);
     return found == indexOf_.end() ? 0 : found->second;

@@ -36,6 +36,12 @@ public:
     // texture; loading its key again tries the file again. A key already
     // holding an image is left alone.
     void Load(const std::string& key);
+    // Decodes the key's file again into its texture, for a file changed on
+    // disk. False, keeping the image it had, when the key was never loaded or
+    // the file does not decode.
+    bool Reload(const std::string& key);
+    // Every key loaded from a file, in no particular order.
+    std::vector<std::string> FileKeys() const;
 
     // The key's index, 0 for a key never loaded. Never registers the key.
     int IndexOf(const std::string& key) const;

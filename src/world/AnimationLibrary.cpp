@@ -13,8 +13,28 @@ bool AnimationLibrary::Add(const AnimationClip& clip) {
     return true;
 }
 
+bool AnimationLibrary::Register(const std::string& fileKey, const AnimationClip& clip) {
+    if (!Add(clip)) {
+        return false;
+    }
+    files_[fileKey] = Source{clip.entityType, clip.name};
+    return true;
+}
+
 const AnimationLibrary::Entry* AnimationLibrary::Find(int entityType,
                                                       const std::string& name) const {
+    if (const Entry* entry = FindNamed(entityType, name)) {
+        return entry;
+    }
+    const auto file = files_.find(name);
+    if (file == files_.end() || file->second.entityType != entityType) {
+        return nullptr;
+    }
+    return FindNamed(entityType, file->second.name);
+}
+
+const AnimationLibrary::Entry* AnimationLibrary::FindNamed(int entityType,
+                                                           const std::string& name) const {
     const auto type = entries_.find(entityType);
     if (type == entries_.end()) {
         return nullptr;
@@ -38,7 +58,7 @@ void AnimationLibrary::LoadFolder(const std::filesystem::path& folder) {
         if (path.extension() != ".xml" || !std::filesystem::is_regular_file(path, error)) {
             continue;
         }
-        if (!Add(LoadAnimationFile(path.string()))) {
+        if (!Register(key, LoadAnimationFile(path.string()))) {
             Log()->warn("Animation file '{}' has no frames and is not loaded.", key);
         }
     }

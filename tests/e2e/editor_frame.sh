@@ -13,7 +13,6 @@ run_virtual --root "$ROOT" --editor --frames 10 --screenshot "$SCRATCH/editor.pn
 status=$?
 [ $status -eq 0 ] || { cat "$SCRATCH/log"; fail "exit status $status"; }
 expect_contains "$SCRATCH/log" "Editor Initialized!"
-expect_contains "$SCRATCH/log" "Animator: not built yet"
 [ -f "$ROOT/imgui.ini" ] || fail "the window places were not kept"
 expect_contains "$ROOT/imgui.ini" "[Window][Scene]"
 
