@@ -166,6 +166,7 @@ void SceneManager::BuildScene(const std::string& name) {
     world_.ecs.GetSystem<ParentChildSystem>()->LinkChildren();
     ReadIndexTables(name);
     state = Loaded;
+    Log()->info("Scene {} loaded", name);
     if (name == "NEWDEFEAT2") {
         audio.PlaySound("Assets/SFX/PlayerSounds/lose.wav");
     } else if (name == "NEWNEWVICTORY2") {
