@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libglfw3-dev libglew-dev libimgui-dev libpugixml-dev libspdlog-dev libfmt-dev
   libstb-dev libglm-dev libsdl2-mixer-dev libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool libgl1-mesa-dri mesa-utils fonts-open-sans fonts-font-awesome
+  xvfb xauth xdotool imagemagick libgl1-mesa-dri mesa-utils fonts-open-sans fonts-font-awesome
   clang libclang-rt-14-dev bc
 )
 

@@ -116,16 +116,30 @@ void EditorCommands::Step() {
 }
 
 void EditorCommands::Stop() {
-    World& world = engine_.world;
-    if (!world.playing) {
+    if (!engine_.world.playing) {
         return;
     }
     recordingToSave = engine_.playback.IsRecording();
     EditorMessage(recordingToSave ? "Game stopped and recorded. Back to scene."
                                   : "Game stopped. Back to scene.");
+    ReturnToEditedScene();
+}
+
+void EditorCommands::StopAtEndOfRecording() {
+    if (!engine_.world.playing || !engine_.playback.IsPlayingBack() ||
+        !engine_.playback.IsFinished()) {
+        return;
+    }
+    ReturnToEditedScene();
+    EditorMessage("Reached end of recording");
+}
+
+void EditorCommands::ReturnToEditedScene() {
+    World& world = engine_.world;
     world.playing = false;
     world.paused = false;
     engine_.stepOnce = false;
+    engine_.playback.ClearFinished();
     if (session_) {
         engine_.sceneManager.ReturnToEditedScene(session_->scene);
         engine_.editorCamera = session_->camera;

@@ -33,6 +33,9 @@ public:
     void Step();
     // Back to the scene as it was edited before Play, whatever the game did.
     void Stop();
+    // Once a frame: a replay that has reached the end of its recording stops
+    // the game, once.
+    void StopAtEndOfRecording();
     // Refused while the game plays: the world then holds the simulation.
     void Undo();
     void Redo();
@@ -60,6 +63,7 @@ public:
 private:
     bool IsPlaying() const;
     World& EditedWorld();
+    void ReturnToEditedScene();
 
     struct PlaySession {
         EditedScene scene;

@@ -15,13 +15,22 @@
 #include "editor/EntityDuplication.h"
 #include "editor/EntityFamily.h"
 #include "editor/EntityLabels.h"
+#include "editor/PrefabDrop.h"
 #include "editor/RecordingSave.h"
 #include "editor/ViewportPicking.h"
-#include "serialization/TextParseException.h"
 #include "world/EntityDestruction.h"
 #include "world/EntityFactory.h"
 
 namespace kelvane {
+
+SceneViewport::SceneViewport(Engine& engine, EditorCommands& commands, EditorState& state)
+    : EditorWindow("Scene"), engine_(engine), commands_(commands), state_(state) {
+    engine_.sceneManager.onSceneLeft = [this] { EndMultiSelection(); };
+}
+
+SceneViewport::~SceneViewport() {
+    engine_.sceneManager.onSceneLeft = nullptr;
+}
 
 void SceneViewport::FitFrameBuffer(int width, int height) {
     // A collapsed or squeezed window still needs a valid texture size.
@@ -105,6 +114,7 @@ void SceneViewport::Update() {
     // The button may be let go anywhere, not only over the image.
     EndMove();
     DrawSaveRecording();
+    commands_.StopAtEndOfRecording();
 }
 
 void SceneViewport::DrawSaveRecording() {
@@ -293,14 +303,7 @@ void SceneViewport::AcceptPrefabDrop() {
         const ImVec2 mouse = ImGui::GetIO().MousePos;
         const glm::vec2 at = WorldAt({mouse.x, mouse.y});
         const std::string key = state_.drop.draggedText;
-        commands_.RecordEdit({}, [&] {
-            try {
-                InstantiatePrefab(engine_.world, key, at);
-                EditorMessage("Prefab dropped.");
-            } catch (const TextParseException& broken) {
-                EditorError(std::string("The prefab was not loaded: ") + broken.what());
-            }
-        });
+        commands_.RecordEdit({}, [&] { DropPrefab(engine_.world, key, at); });
     }
     ImGui::EndDragDropTarget();
 }

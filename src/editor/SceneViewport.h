@@ -16,8 +16,10 @@ class Engine;
 // sized to the window's free area and shown as an image.
 class SceneViewport : public EditorWindow {
 public:
-    SceneViewport(Engine& engine, EditorCommands& commands, EditorState& state)
-        : EditorWindow("Scene"), engine_(engine), commands_(commands), state_(state) {}
+    // A scene change ends the multi-selection: its ids would name the new
+    // scene's entities.
+    SceneViewport(Engine& engine, EditorCommands& commands, EditorState& state);
+    ~SceneViewport() override;
     void Update() override;
 
 private:

@@ -117,6 +117,7 @@ bool LoadUINamed(UIPresetManager& presets, const std::string& name,
         return false;
     }
     try {
+        UIPresetManager::ReadAhead(name);
         presets.LoadUIPreset(name, true);
     } catch (const TextParseException& broken) {
         EditorError(std::string("The UI preset was not loaded: ") + broken.what());

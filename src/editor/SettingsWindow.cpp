@@ -8,6 +8,7 @@
 #include "editor/EditorMessage.h"
 #include "editor/SettingsActions.h"
 #include "serialization/TextParseException.h"
+#include "serialization/WellFormedFile.h"
 #include "systems/AudioSystem.h"
 #include "systems/RenderSystem.h"
 
@@ -178,6 +179,7 @@ void SettingsWindow::DrawPlayback() {
                 EditorMessage("Drag a playback file in first.");
             } else {
                 try {
+                    CheckWellFormed(playbackFile_);
                     playback.LoadRecording(playbackFile_);
                     commands_.Play();
                     EditorMessage("Playing recording...");

@@ -26,6 +26,9 @@ public:
     void SetPlaybackMode(int mode);
     bool IsEnabled() const { return enabled_; }
     bool IsFinished() const { return finished_; }
+    // The editor stops the game once at the end of a replay, and a game
+    // played after that is not stopped again by the old end.
+    void ClearFinished() { finished_ = false; }
     bool IsRecording() const { return enabled_ && mode_ == Recording; }
     bool IsPlayingBack() const { return enabled_ && mode_ == Playing; }
 

@@ -1,9 +1,6 @@
 #include "scene/SceneManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <pugixml.hpp>
 
 #include "base/Log.h"
 #include "ecs/RegisterComponents.h"
@@ -16,10 +13,10 @@
 #include "platform/FileSystem.h"
 #include "scene/SceneView.h"
 #include "scene/UIPresetManager.h"
-#include "serialization/LineTable.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
 #include "serialization/TextSerializer.h"
+#include "serialization/WellFormedFile.h"
 #include "systems/AudioSystem.h"
 #include "systems/ParentChildSystem.h"
 #include "systems/ScriptSystem.h"
@@ -76,22 +73,6 @@ PlayerCombatComponent* PlayerCombat(EcsCore& ecs) {
         return nullptr;
     }
     return &ecs.GetComponent<PlayerCombatComponent>(player);
-}
-
-// The reader stops the program at a file that is not XML, as the game must;
-// the editor asks first, so that it can report the file and keep its scene.
-void CheckWellFormed(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
-    if (result) {
-        return;
-    }
-    const TextPosition at = LineTable(text).PositionOf(static_cast<std::size_t>(result.offset));
-    throw TextParseException("Unable to parse XML file '" + path + "': " + result.description() +
-                             " in line " + std::to_string(at.line) + ", column " +
-                             std::to_string(at.column));
 }
 
 bool HasCameraEntity(const World& world) {
@@ -166,7 +147,11 @@ void SceneManager::ReadAhead(const std::string& name) const {
     LoadEntities(staging, reader, name, ReadTotalCount(reader, name), LoadMode::Scene);
     staging.gameMap.LoadMapData(name);
     if (HasPauseMenu(name)) {
-        UIPresetManager(staging).LoadUIPreset("Pause", true);
+        if (onBrokenFile) {
+            UIPresetManager::ReadAhead("Pause");
+        } else {
+            UIPresetManager(staging).LoadUIPreset("Pause", true);
+        }
     }
 }
 
@@ -181,6 +166,7 @@ void SceneManager::BuildScene(const std::string& name) {
     world_.ecs.GetSystem<ParentChildSystem>()->LinkChildren();
     ReadIndexTables(name);
     state = Loaded;
+    Log()->info("Scene {} loaded", name);
     if (name == "NEWDEFEAT2") {
         audio.PlaySound("Assets/SFX/PlayerSounds/lose.wav");
     } else if (name == "NEWNEWVICTORY2") {
@@ -207,6 +193,9 @@ void SceneManager::ClearWorld(bool keepLighting) {
 }
 
 void SceneManager::ClearEntitiesAndMaps() {
+    if (onSceneLeft) {
+        onSceneLeft();
+    }
     world_.gameEntities.clear();
     world_.uiEntities.clear();
     world_.entityTypes.clear();

@@ -58,6 +58,10 @@ public:
     // the game leaves it empty, and a broken file stops it.
     std::function<void(const std::string& message)> onBrokenFile;
 
+    // Called when the open scene is torn down for another (loaded, or made
+    // empty): the editor lets go of what it holds of the old scene's ids.
+    std::function<void()> onSceneLeft;
+
     // Clears the world without loading anything.
     void NewEmptyScene();
 

@@ -5,12 +5,14 @@
 
 #include "base/Log.h"
 #include "ecs/ComponentLookup.h"
+#include "ecs/RegisterComponents.h"
 #include "ecs/components/RenderComponent.h"
 #include "format/EntityWriter.h"
 #include "format/PlainName.h"
 #include "graphics/UVGrid.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
+#include "serialization/WellFormedFile.h"
 #include "world/EntityLoader.h"
 #include "world/World.h"
 
@@ -70,6 +72,15 @@ void UIPresetManager::LoadUIPreset(const std::string& name, bool clearFirst) {
             OfferButton(loaded.animationNames[i], loaded.entities[i]);
         }
     }
+}
+
+void UIPresetManager::ReadAhead(const std::string& name) {
+    if (const auto path = DataFilePath(kFolder, name)) {
+        CheckWellFormed(path->string());
+    }
+    World staging;
+    RegisterAllComponents(staging.ecs);
+    UIPresetManager(staging).LoadUIPreset(name, true);
 }
 
 void UIPresetManager::ClearUIPreset() {

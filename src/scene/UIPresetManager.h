@@ -23,6 +23,10 @@ public:
     // the open preset go first. A name that is not a plain name is refused
     // with a log line and loads nothing.
     void LoadUIPreset(const std::string& name, bool clearFirst);
+    // Reads the named preset into a world of its own: the editor finds a
+    // broken file, one that is not XML included, before the open preset is
+    // cleared. Throws TextParseException naming the file, element and line.
+    static void ReadAhead(const std::string& name);
     // Destroys every UI entity and forgets the open preset.
     void ClearUIPreset();
     // Writes the UI entities as preset "Game/UIPresets/<name>.xml"; false

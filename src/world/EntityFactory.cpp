@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
+#include "serialization/WellFormedFile.h"
 #include "world/EntityLoader.h"
 #include "world/World.h"
 
@@ -94,8 +95,10 @@ std::string PrefabNameOfKey(std::string_view key) {
 }
 
 void InstantiatePrefab(World& world, std::string_view key, glm::vec2 placement) {
+    const std::string path = platform::KeyToPath(key).string();
+    CheckWellFormed(path);
     TextDeserializer reader;
-    reader.LoadFile(platform::KeyToPath(key).string());
+    reader.LoadFile(path);
     const std::string name = PrefabNameOfKey(key);
     if (name == kCharacterBarsPrefab) {
         LoadEntities(world, reader, name, kCharacterBarsEntities, LoadMode::Scene);

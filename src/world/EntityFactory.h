@@ -37,7 +37,10 @@ std::string PrefabNameOf(std::string_view entityName);
 std::string PrefabNameOfKey(std::string_view key);
 
 // Loads a prefab's entity, placed at `placement` (the prefab of the
-// character bars holds nine entities and keeps their positions).
+// character bars holds nine entities and keeps their positions). Only the
+// editor loads prefabs, and it keeps its scene when one is broken: a file
+// that is missing, not XML or holds a value that does not read throws
+// TextParseException with the world as it was.
 void InstantiatePrefab(World& world, std::string_view key, glm::vec2 placement);
 
 // Writes the entity as "Assets/Prefabs/<name without spaces>Prefab.xml".

@@ -4,54 +4,29 @@
 # closed by SIGTERM, which writes the dump like Exit.
 source "$(dirname "$0")/lib.sh" "$@"
 
-REPO=$(cd "$DATA/../.." && pwd)
 ROOT="$SCRATCH/root"
-cp -r "$DATA/walk" "$ROOT"
-mkdir -p "$ROOT/src" "$ROOT/Assets"
-ln -s "$REPO/src/Shaders" "$ROOT/src/Shaders"
-cp -r "$REPO/Assets/Font" "$ROOT/Assets/Font"
-sed -i 's/Width="[0-9]*" Height="[0-9]*"/Width="1280" Height="720"/' "$ROOT/Config/EngineConfig.xml"
-TITLE=$(window_title "$ROOT")
-
-# A key held for half a second: a tap shorter than a frame is missed, and an
-# editor frame under the software renderer is long.
-press() {
-    echo "xdotool keydown $1; sleep 0.5; xdotool keyup $1"
-}
+make_editor_root walk "$ROOT"
 
 # The editor as opened, never played.
-drive_game "$TITLE" 'sleep 3; kill -TERM $game' \
-    --root "$ROOT" --editor --dump-scene "$SCRATCH/unplayed.xml"
+drive_editor "$ROOT" "" "$SCRATCH/unplayed.xml"
 
 # Played and never stopped: the player has walked away, so the world that
 # Stop brings back is not the played one.
-drive_game "$TITLE" "
-    sleep 3
-    $(press F5)
-    sleep 1
+drive_editor "$ROOT" "
+    hold_until F5 logged 1 'Engine is playing game...'
     xdotool keydown Right
-    sleep 3
-    kill -TERM \$game" \
-    --root "$ROOT" --editor --dump-scene "$SCRATCH/playing.xml"
-expect_contains "$SCRATCH/log" "Engine is playing game..."
+    sleep 3" \
+    "$SCRATCH/playing.xml"
 cmp -s "$SCRATCH/unplayed.xml" "$SCRATCH/playing.xml" && fail "the game did not move the player"
 
-drive_game "$TITLE" "
-    sleep 3
-    $(press F5)
-    sleep 1
+drive_editor "$ROOT" "
+    hold_until F5 logged 1 'Engine is playing game...'
     xdotool keydown Right
     sleep 3
     xdotool keyup Right
-    $(press F8)
-    sleep 2
-    $(press ctrl+s)
-    sleep 2
-    kill -TERM \$game" \
-    --root "$ROOT" --editor --dump-scene "$SCRATCH/played.xml"
-expect_contains "$SCRATCH/log" "Engine is playing game..."
-expect_contains "$SCRATCH/log" "Game stopped. Back to scene."
-expect_contains "$SCRATCH/log" "Walk.xml has been saved."
+    hold_until F8 logged 1 'Game stopped. Back to scene.'
+    hold_until ctrl+s logged 1 'Walk.xml has been saved.'" \
+    "$SCRATCH/played.xml"
 
 cmp -s "$SCRATCH/unplayed.xml" "$SCRATCH/played.xml" ||
     { diff "$SCRATCH/unplayed.xml" "$SCRATCH/played.xml" | head -20; fail "Stop did not return the edited world"; }

@@ -49,6 +49,7 @@ drive_game() {
     xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
         title=$1 keys=$2 log=$3
         shift 3
+        source "$SCRATCH/actions.sh"
         "$@" >"$log" 2>&1 &
         game=$!
         window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
@@ -85,3 +86,134 @@ expect_pixel() {  # image x y "r g b" what
 probes_passed() {
     [ "$PROBE_FAILURES" -eq 0 ] || fail "$PROBE_FAILURES probes differ"
 }
+
+# An editor's data root made from a fixture folder of tests/data, seeing the
+# repository's shaders and fonts, with the 1280 by 720 window that the
+# default layout and the screenshots are judged at.
+make_editor_root() {  # fixture root
+    local repo
+    repo=$(cd "$DATA/../.." && pwd)
+    cp -r "$DATA/$1" "$2"
+    mkdir -p "$2/src" "$2/Assets"
+    ln -s "$repo/src/Shaders" "$2/src/Shaders"
+    cp -r "$repo/Assets/Font" "$2/Assets/Font"
+    sed -i 's/Width="[0-9]*" Height="[0-9]*"/Width="1280" Height="720"/' "$2/Config/EngineConfig.xml"
+}
+
+# drive_editor ROOT ACTIONS DUMP: opens the editor on ROOT under a virtual X
+# server, waits until its Scene window shows, runs ACTIONS (shell commands:
+# xdotool and the helpers below), then closes it by SIGTERM, which writes the
+# world to DUMP as Exit does. Fails, showing the editor's output, when an
+# action fails or the editor does not close cleanly.
+drive_editor() {
+    local root=$1 actions=$2 dump=$3
+    drive_game "$(window_title "$root")" "
+        ( set -e
+          wait_for_scene_image
+          $actions )
+        acted=\$?
+        kill -TERM \$game
+        wait \$game || exit
+        exit \$acted" \
+        --root "$root" --editor --dump-scene "$dump"
+}
+
+# The helpers below run inside drive_game's and drive_editor's actions, where
+# $log is the program's output and $game its process.
+
+shoot() {  # file: the whole screen now
+    import -window root "$1"
+}
+
+# Waits until the Scene window's image shows: its empty area is the editor's
+# grey, over at least half the screen each way. Sets IMAGE to the image's
+# "left top right bottom" on screen.
+wait_for_scene_image() {
+    local box left top right bottom
+    for _ in $(seq 60); do
+        shoot "$SCRATCH/now.png"
+        if box=$("$PROBE" "$SCRATCH/now.png" 128 128 128); then
+            read -r left top right bottom _ <<<"$box"
+            if [ $((right - left)) -ge 640 ] && [ $((bottom - top)) -ge 360 ]; then
+                IMAGE="$left $top $right $bottom"
+                return 0
+            fi
+        fi
+        sleep 1
+    done
+    echo "the Scene image never showed" >>"$log"
+    return 1
+}
+
+# The box "left top right bottom" of the pixels of a colour in the Scene
+# image of a screenshot; fails when there are none.
+sprite_box() {  # file "r g b"
+    local box
+    box=$("$PROBE" "$1" $2 $IMAGE) || return 1
+    echo "${box% *}"
+}
+
+# Conditions for hold_until and wait_until. Each screen condition looks at a
+# fresh screenshot, $SCRATCH/now.png.
+shows() {  # "r g b": the Scene image shows that colour
+    shoot "$SCRATCH/now.png"
+    sprite_box "$SCRATCH/now.png" "$1" >/dev/null
+}
+hides() {  # "r g b"
+    ! shows "$1"
+}
+moved() {  # "r g b" box: the colour shows, elsewhere than the box
+    local now
+    shoot "$SCRATCH/now.png"
+    now=$(sprite_box "$SCRATCH/now.png" "$1") && [ "$now" != "$2" ]
+}
+pixel_is() {  # x y "r g b"
+    shoot "$SCRATCH/now.png"
+    [ "$("$PROBE" "$SCRATCH/now.png" "$1" "$2")" = "$3" ]
+}
+logged() {  # count text: the output has at least count lines with the text
+    [ "$(grep -cF -- "$2" "$log")" -ge "$1" ]
+}
+
+# Waits until the condition (a command) holds, up to WAIT_SECONDS (a minute
+# unless set).
+wait_until() {  # condition...
+    local end=$((SECONDS + ${WAIT_SECONDS:-60}))
+    while [ $SECONDS -lt $end ]; do
+        "$@" && return 0
+        sleep 0.25
+    done
+    echo "waited in vain for: $*" >>"$log"
+    return 1
+}
+
+# Holds a key down until the condition holds: a press shorter than a frame
+# is missed, and an editor frame under the software renderer on a loaded
+# machine can last longer than any fixed hold.
+hold_until() {  # key condition...
+    local key=$1
+    shift
+    xdotool keydown "$key"
+    if wait_until "$@"; then
+        xdotool keyup "$key"
+        return 0
+    fi
+    xdotool keyup "$key"
+    echo "holding $key did not give: $*" >>"$log"
+    return 1
+}
+
+# Clicks the middle of a box "left top right bottom".
+click_box() {  # box
+    local left top right bottom
+    read -r left top right bottom <<<"$1"
+    xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2))
+    sleep 0.3
+    xdotool click 1
+}
+
+# The actions run in a shell of their own under xvfb-run, which passes no
+# shell functions on: they read them from this file.
+export PROBE SCRATCH
+declare -f shoot wait_for_scene_image sprite_box shows hides moved pixel_is logged wait_until \
+    hold_until click_box >"$SCRATCH/actions.sh"

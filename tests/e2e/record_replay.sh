@@ -3,20 +3,32 @@
 # world, with the player where the walk left it.
 source "$(dirname "$0")/lib.sh" "$@"
 
-ROOT="$DATA/walk"
-FRAMES=8000
-# The keys wait a little so that the first frame, whose actions a replay
-# cannot repeat, is a still one. On a busy machine the first frame may come
-# later still, or the last one before the keys are done; such a walk is
+# The walk level, with the shaders, so that the game draws what it plays.
+ROOT="$SCRATCH/walk"
+cp -r "$DATA/walk" "$ROOT"
+mkdir -p "$ROOT/src"
+ln -s "$(cd "$DATA/../.." && pwd)/src/Shaders" "$ROOT/src/Shaders"
+# The keys wait until the player shows (white, without its sheet), so that
+# the first frame, whose actions a replay cannot repeat, is a still one; the
+# walk is closed by SIGTERM a second after they are done, with the player at
+# rest (a fixed number of frames could run out first on a busy machine). A key held for a second spans
+# frames even when the game is made to wait; a walk that still missed one is
 # played again.
 for attempt in 1 2 3; do
-    drive_game "$(window_title "$ROOT")" \
-        "sleep 0.5; xdotool keydown Right; sleep 0.4; xdotool keyup Right keydown Down; sleep 0.3; xdotool keyup Down" \
-        --root "$ROOT" --frames "$FRAMES" --fixed-step --seed 7 \
+    drive_game "$(window_title "$ROOT")" "
+        IMAGE='0 0 1279 719'
+        wait_until shows '255 255 255' || exit
+        xdotool keydown Right; sleep 1; xdotool keyup Right keydown Down; sleep 1; xdotool keyup Down
+        sleep 1
+        kill -TERM \$game" \
+        --root "$ROOT" --fixed-step --seed 7 \
         --record "$SCRATCH/walk.xml" --dump-scene "$SCRATCH/played.xml"
     grep -q '<Frame1 Time="0.000" Action="PlayerResetMovement"' "$SCRATCH/walk.xml" &&
         grep -q 'Action="PlayerMoveDown"' "$SCRATCH/walk.xml" && break
 done
+# The replays run every recorded frame and a few more.
+FRAMES=$(sed -n 's/.*<EndTimer Value="\([0-9.]*\)".*/\1/p' "$SCRATCH/walk.xml" |
+    awk '{ printf "%d", $1 * 60 + 10 }')
 expect_contains "$SCRATCH/walk.xml" 'Action="PlayerMoveRight"'
 expect_contains "$SCRATCH/walk.xml" 'Action="PlayerMoveDown"'
 grep -q '<Frame1 Time="0.000" Action="PlayerResetMovement"' "$SCRATCH/walk.xml" ||

@@ -1,18 +1,29 @@
 # A player at the keyboard: keys held in the game's window reach the player.
-# The game runs under a virtual X server; xdotool holds keys until the game
-# quits by --frames. When the keys land in a frame is up to the machine, so
-# distances are judged against the game's own recording of the frames.
+# The game runs under a virtual X server and is closed by SIGTERM once the
+# keys have been held a while (a run that ended after a fixed number of
+# frames could end before the keys came, on a busy machine). When the keys
+# land in a frame is up to the machine, so distances are judged against the
+# game's own recording of the frames.
 source "$(dirname "$0")/lib.sh" "$@"
 
-ROOT="$DATA/walk"
+# The walk level, with the shaders, so that the game draws what it plays.
+ROOT="$SCRATCH/walk"
+cp -r "$DATA/walk" "$ROOT"
+mkdir -p "$ROOT/src"
+ln -s "$(cd "$DATA/../.." && pwd)/src/Shaders" "$ROOT/src/Shaders"
 TITLE=$(window_title "$ROOT")
 [ -n "$TITLE" ] || fail "no window title in the fixture's configuration"
 
-# walk NAME FRAMES KEYS: plays the walk level (Entity1 the player, a wall to
-# its left) with KEYS run once the window has the focus; leaves NAME.xml (the
-# world at the end) and NAMErec.xml (the recorded actions).
+# walk NAME KEYS: plays the walk level (Entity1 the player, a wall to its
+# left) with KEYS run once the player shows (white, without its sheet): the
+# first frame, slow to come, is then over. Then closes it; leaves NAME.xml
+# (the world at the end) and NAMErec.xml (the recorded actions).
 walk() {
-    drive_game "$TITLE" "$3" --root "$ROOT" --frames "$2" --fixed-step \
+    drive_game "$TITLE" "
+        IMAGE='0 0 1279 719'
+        wait_until shows '255 255 255' || exit
+        $2
+        kill -TERM \$game" --root "$ROOT" --fixed-step \
         --dump-scene "$SCRATCH/$1.xml" --record "$SCRATCH/$1rec.xml"
     read -r x y <<<"$(entity_position "$SCRATCH/$1.xml" 1)"
 }
@@ -23,11 +34,11 @@ frames_with() {  # name action
 }
 
 # N is the shortcut: the player lands at the level's shortcut spot.
-walk shortcut 600 "xdotool keydown n"
+walk shortcut "xdotool keydown n; sleep 2"
 [ "$x $y" = "-1049 -723" ] || fail "N left the player at $x $y, not at -1049 -723"
 
 # The right arrow moves the player right, and only right.
-walk right 1500 "xdotool keydown Right"
+walk right "xdotool keydown Right; sleep 3"
 steps=$(frames_with right PlayerMoveRight)
 [ "$steps" -gt 0 ] || fail "Right was never seen held"
 awk -v x="$x" -v y="$y" 'BEGIN { exit !(x > 0 && y == 0) }' ||
@@ -36,7 +47,7 @@ step=$(awk -v x="$x" -v n="$steps" 'BEGIN { print x / n }')
 
 # The wall to the left stops the player within a step of touching it: the
 # wall's right side is at x = -144 and the player's box is 20 wide.
-walk left 1500 "xdotool keydown Left"
+walk left "xdotool keydown Left; sleep 5"
 awk -v x="$x" -v y="$y" -v s="$step" 'BEGIN { exit !(x >= -134 && x < -134 + s && y == 0) }' ||
     fail "walking into the wall left the player at $x $y, not at its edge near -134 0"
 
@@ -46,7 +57,7 @@ awk -v x="$x" -v y="$y" -v s="$step" 'BEGIN { exit !(x >= -134 && x < -134 + s &
 # On a busy machine the game may take both keys in its first frame, before
 # the player moves, and dash on the spot; such a run is played again.
 for attempt in 1 2 3; do
-    walk dash 4000 "xdotool keydown Right; sleep 0.5; xdotool keydown Shift_L"
+    walk dash "xdotool keydown Right; sleep 0.5; xdotool keydown Shift_L; sleep 3"
     grep -B1 'Action="PlayerDash"' "$SCRATCH/dashrec.xml" | grep -q 'Action="PlayerMoveRight"' && break
 done
 [ "$(frames_with dash PlayerDash)" = 1 ] || fail "Left Shift did not dash once"

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "ScratchDir.h"
 #include "WorldPicture.h"
 #include "core/Engine.h"
 #include "editor/ConsoleData.h"
 #include "editor/EditorCommands.h"
+#include "editor/EditorState.h"
+#include "editor/SceneViewport.h"
 #include "events/EventBus.h"
 #include "platform/FileSystem.h"
 #include "world/EntityFactory.h"
@@ -159,6 +163,75 @@ TEST_F(EditorPlayStopTest, PauseAndStepAnswerAsThePlayStateAllows) {
     EXPECT_FALSE(world().playing);
     EXPECT_FALSE(world().paused);
     EXPECT_TRUE(Console().Text().ends_with("Game stopped. Back to scene.\n"));
+}
+
+TEST_F(EditorPlayStopTest, AReplayStopsTheGameOnceAtTheEndOfItsRecordingAndReturnsTheEdits) {
+    // Nothing to replay, half a second long.
+    std::ofstream("Short.xml") << R"(<Short><FrameSize Value="0"/><EndTimer Value="0.5"/></Short>)";
+    PlaybackManager& playback = GetEngine().playback;
+    playback.SetPlaybackEnabled(true);
+    playback.SetPlaybackMode(PlaybackManager::Playing);
+    playback.LoadRecording("Short.xml");
+    Edit();
+    const test::WorldPicture before(world());
+    Console().Clear();
+
+    commands_->Play();
+    int frames = 0;
+    while (world().playing && frames < 120) {
+        PlayFrames(1, 0);
+        commands_->StopAtEndOfRecording();
+        ++frames;
+    }
+    // Half a second of 1/60 s frames; the sum of thirty may fall short.
+    EXPECT_GE(frames, 30);
+    EXPECT_LE(frames, 31);
+    EXPECT_FALSE(world().playing);
+    EXPECT_TRUE(test::WorldPicture(world()) == before);
+    commands_->StopAtEndOfRecording();
+    // Only the start and the end: no "Game stopped", and the end once.
+    const std::string console = Console().Text();
+    EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 2) << console;
+    EXPECT_TRUE(console.ends_with("] Reached end of recording\n")) << console;
+
+    // A game played next, not from a recording, is not ended by the old end.
+    playback.SetPlaybackMode(PlaybackManager::Recording);
+    commands_->Play();
+    PlayFrames(10, 0);
+    commands_->StopAtEndOfRecording();
+    EXPECT_TRUE(world().playing);
+}
+
+TEST_F(EditorPlayStopTest, ASceneChangeEndsTheMultiSelectionWhereverItComesFrom) {
+    EditorState state;
+    const SceneViewport viewport(GetEngine(), *commands_, state);
+    const auto select = [&] {
+        state.multiSelecting = true;
+        state.multiSelection = {{world().gameEntities.front()}, {world().gameEntities.back()}};
+    };
+    select();
+    commands_->OpenScene(0);
+    EXPECT_FALSE(state.multiSelecting);
+    EXPECT_TRUE(state.multiSelection.empty());
+
+    OpenMapped();
+    select();
+    commands_->NewScene();
+    EXPECT_TRUE(state.multiSelection.empty());
+
+    OpenMapped();
+    select();
+    commands_->Play();
+    PlayFrames(2, 1);
+    ASSERT_EQ(world().currentScene, "FORESTSTAGE");
+    EXPECT_TRUE(state.multiSelection.empty());
+    // Play and Stop alone keep it.
+    commands_->Stop();
+    select();
+    commands_->Play();
+    PlayFrames(2, 0);
+    commands_->Stop();
+    EXPECT_EQ(state.multiSelection.size(), 2u);
 }
 
 }  // namespace
