@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "input/InputAction.h"
 #include "serialization/TextDeserializer.h"
+#include "serialization/TextParseException.h"
 #include "serialization/TextSerializer.h"
 
 namespace kelvane {
@@ -62,6 +63,8 @@ void PlaybackManager::LoadRecording(const std::string& path) {
     std::uint64_t count = 0;
     reader.ReadUnsigned("Value", count);
     reader.Reset();
+    // Read whole before any of it is kept: a refused file leaves nothing.
+    std::map<float, int> actions;
     for (std::uint64_t i = 1; i <= count; ++i) {
         reader.EnterChild(root);
         reader.EnterIndexedChild("Frame", i);
@@ -69,13 +72,22 @@ void PlaybackManager::LoadRecording(const std::string& path) {
         std::string action;
         reader.ReadFloat("Time", time);
         reader.ReadString("Action", action);
+        const int index = ActionFromName(action);
+        if (index == kInputActionCount) {
+            throw TextParseException("Unknown action '" + action + "' in element '" +
+                                     std::string(reader.ElementName()) + "' in file '" + path +
+                                     "'");
+        }
         reader.Reset();
-        actions_[time] = ActionFromName(action);
+        actions[time] = index;
     }
     reader.EnterChild(root);
     reader.EnterChild("EndTimer");
-    reader.ReadFloat("Value", endTime_);
+    float endTime = 0.0f;
+    reader.ReadFloat("Value", endTime);
     reader.Reset();
+    actions_ = std::move(actions);
+    endTime_ = endTime;
     finished_ = false;
 }
 
