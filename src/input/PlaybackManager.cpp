@@ -7,7 +7,6 @@
 #include "base/Log.h"
 #include "input/InputAction.h"
 #include "serialization/TextDeserializer.h"
-#include "serialization/TextParseException.h"
 #include "serialization/TextSerializer.h"
 
 namespace kelvane {
@@ -63,8 +62,6 @@ void PlaybackManager::LoadRecording(const std::string& path) {
     std::uint64_t count = 0;
     reader.ReadUnsigned("Value", count);
     reader.Reset();
-    // Read whole before any of it is kept: a refused file leaves nothing.
-    std::map<float, int> actions;
     for (std::uint64_t i = 1; i <= count; ++i) {
         reader.EnterChild(root);
         reader.EnterIndexedChild("Frame", i);
@@ -72,22 +69,13 @@ void PlaybackManager::LoadRecording(const std::string& path) {
         std::string action;
         reader.ReadFloat("Time", time);
         reader.ReadString("Action", action);
-        const int index = ActionFromName(action);
-        if (index == kInputActionCount) {
-            throw TextParseException("Unknown action '" + action + "' in element '" +
-                                     std::string(reader.ElementName()) + "' in file '" + path +
-                                     "'");
-        }
         reader.Reset();
-        actions[time] = index;
+        actions_[time] = ActionFromName(action);
     }
     reader.EnterChild(root);
     reader.EnterChild("EndTimer");
-    float endTime = 0.0f;
-    reader.ReadFloat("Value", endTime);
+    reader.ReadFloat("Value", endTime_);
     reader.Reset();
-    actions_ = std::move(actions);
-    endTime_ = endTime;
     finished_ = false;
 }
 

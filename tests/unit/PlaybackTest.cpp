@@ -146,27 +146,5 @@ TEST_F(PlaybackTest, ARecordingThatCannotBeReadSaysSo) {
     }
 }
 
-TEST_F(PlaybackTest, AnUnknownActionIsRefusedWithItsPlaceAndNothingOfTheFileIsKept) {
-    PlaybackManager manager(registry);
-    manager.SetPlaybackEnabled(true);
-    manager.SetPlaybackMode(PlaybackManager::Playing);
-    const std::string file = scratch.Write("typo.xml", R"(<typo>
-  <FrameSize Value="2"/>
-  <Frame1 Time="0.017" Action="PlayerMoveUp"/>
-  <Frame2 Time="0.033" Action="PlayerCoTimetItem"/>
-  <EndTimer Value="1"/>
-</typo>)");
-    try {
-        manager.LoadRecording(file);
-        FAIL() << "the recording was read";
-    } catch (const TextParseException& refused) {
-        const std::string message = refused.what();
-        for (const std::string part : {"PlayerCoTimetItem", "Frame2", "typo.xml"}) {
-            EXPECT_NE(message.find(part), std::string::npos) << message;
-        }
-    }
-    EXPECT_TRUE(manager.Actions().empty());
-}
-
 }  // namespace
 }  // namespace kelvane
