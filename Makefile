@@ -4,6 +4,12 @@ BUILD_DIR ?= build
 # and the fuzz targets.
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
+# The plain build's copy of the engine under AddressSanitizer, for tests/asan.
+# Where the sanitized build runs those tests as well (make test test-sanitize),
+# ASAN_COPY=OFF saves that third full compile.
+ASAN_COPY ?= ON
+# A sanitizer's finding shows the calls that led to it.
+export UBSAN_OPTIONS ?= print_stacktrace=1
 # How long `make fuzz` runs each fuzz target.
 SECONDS ?= 60
 
@@ -14,7 +20,8 @@ deps:
 	@./scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DKELVANE_ASAN_COPY=$(ASAN_COPY) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -4,6 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "base/Log.h"
 
@@ -30,6 +34,38 @@ std::string OpenablePath(std::string path) {
 
 void ReportMixerError(const std::string& what) {
     Log()->error("Audio error: {}: {}", what, Mix_GetError());
+}
+
+std::uint32_t LittleEndian32(const char* bytes) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+    }
+    return value;
+}
+
+// Whether every chunk of a WAV file fits in the file. The mixer sizes its
+// buffer from the data chunk's declared length, so a few hundred bytes that
+// claim a gigabyte would have it allocate one. Files of other forms pass.
+bool WaveChunksFit(const std::string& file) {
+    if (file.size() < 12 || file.compare(0, 4, "RIFF") != 0 || file.compare(8, 4, "WAVE") != 0) {
+        return true;
+    }
+    std::size_t at = 12;
+    while (file.size() - at >= 8) {
+        const std::size_t length = LittleEndian32(&file[at + 4]);
+        if (length > file.size() - at - 8) {
+            return false;
+        }
+        // Chunks are padded to an even length; the last pad byte may be missing.
+        at = std::min(file.size(), at + 8 + length + (length & 1));
+    }
+    return true;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -65,7 +101,13 @@ SdlMixerBackend::~SdlMixerBackend() {
 
 std::optional<IAudioBackend::SoundHandle> SdlMixerBackend::LoadSound(const std::string& path,
                                                                      bool loop) {
-    Mix_Chunk* chunk = Mix_LoadWAV(OpenablePath(path).c_str());
+    const std::string openable = OpenablePath(path);
+    if (!WaveChunksFit(ReadWholeFile(openable))) {
+        Log()->error("Audio error: sound '{}' could not be loaded: a chunk runs past its end",
+                     path);
+        return std::nullopt;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(openable.c_str());
     if (!chunk) {
         ReportMixerError("sound '" + path + "' could not be loaded");
         return std::nullopt;

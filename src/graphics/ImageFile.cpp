@@ -2,18 +2,68 @@
 
 #include <stb_image.h>
 
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+
 namespace kelvane {
 namespace {
 
 constexpr int kChannels = 4;
 
+constexpr std::array<char, 8> kPngSignature = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+
+std::uint32_t BigEndian32(const char* bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+    }
+    return value;
+}
+
+// Whether every chunk of a PNG fits in the file. The decoder sizes its
+// buffer from a chunk's declared length before it reads the chunk, so a
+// few hundred bytes that claim a gigabyte would have it allocate one.
+bool PngChunksFit(const std::string& file) {
+    std::size_t at = kPngSignature.size();
+    while (at < file.size()) {
+        // Length, type, data, checksum; whatever follows the end chunk is
+        // not read.
+        if (file.size() - at < 12 || BigEndian32(&file[at]) > file.size() - at - 12) {
+            return false;
+        }
+        if (file.compare(at + 4, 4, "IEND") == 0) {
+            return true;
+        }
+        at += 12 + BigEndian32(&file[at]);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<DecodedImage> DecodeImageFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (file.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return std::nullopt;
+    }
+    const bool isPng = file.size() >= kPngSignature.size() &&
+                       std::memcmp(file.data(), kPngSignature.data(), kPngSignature.size()) == 0;
+    if (isPng && !PngChunksFit(file)) {
+        return std::nullopt;
+    }
     DecodedImage image;
     int channelsInFile = 0;
-    stbi_uc* pixels =
-        stbi_load(path.string().c_str(), &image.width, &image.height, &channelsInFile, kChannels);
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
+                                            static_cast<int>(file.size()), &image.width,
+                                            &image.height, &channelsInFile, kChannels);
     if (pixels == nullptr) {
         return std::nullopt;
     }

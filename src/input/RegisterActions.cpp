@@ -82,8 +82,10 @@ constexpr std::array<std::pair<int, void (*)(ActionContext&)>, kInputActionCount
 ActionRegistry BuildActionRegistry(ActionContext& context) {
     ActionRegistry registry;
     for (const auto& [index, handler] : kHandlers) {
+        // Captured by a named copy: clang before 16 cannot capture a structured
+        // binding, and the sanitized build is made with clang.
         registry.RegisterAction(std::string(ActionName(index)),
-                                [&context, handler] { handler(context); });
+                                [&context, handler = handler] { handler(context); });
     }
     return registry;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -62,6 +63,33 @@ TEST_F(AudioDeviceTest, MutedMusicReachesTheDeviceAsSilence) {
     const std::vector<char> samples = RecordForestMusic(true);
     ASSERT_FALSE(samples.empty());
     EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](char byte) { return byte == 0; }));
+}
+
+// A mono 16-bit WAV file of a few samples, its data chunk declaring
+// dataLength bytes.
+std::string WaveFile(std::uint32_t dataLength) {
+    auto le = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i, value >>= 8) {
+            out += static_cast<char>(value & 0xff);
+        }
+        return out;
+    };
+    const std::string samples(16, '\x10');
+    const std::string format = "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(22050, 4) +
+                               le(44100, 4) + le(2, 2) + le(16, 2);
+    const std::string body = "WAVE" + format + "data" + le(dataLength, 4) + samples;
+    return "RIFF" + le(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
+TEST_F(AudioDeviceTest, AWaveWhoseDataChunkRunsPastTheFileIsRefusedWithoutAllocatingIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlMixerBackend mixer;
+    const auto whole = mixer.LoadSound(scratch_.Write("whole.wav", WaveFile(16)).string(), false);
+    EXPECT_TRUE(whole.has_value());
+    const auto claimsAGigabyte =
+        mixer.LoadSound(scratch_.Write("gigabyte.wav", WaveFile(1u << 30)).string(), false);
+    EXPECT_FALSE(claimsAGigabyte.has_value());
 }
 
 }  // namespace

@@ -74,8 +74,12 @@ void WriteInput(const std::string& path, const std::uint8_t* data, std::size_t s
 }
 
 bool IsWellFormedXml(const std::uint8_t* data, std::size_t size) {
+    // Parsed in place, as the readers parse: pugixml's copying parse stops
+    // quietly at a zero byte where the in-place one fails, so the two
+    // disagree on files with zeros in them.
+    std::string text(reinterpret_cast<const char*>(data), size);
     pugi::xml_document document;
-    return bool(document.load_buffer(data, size));
+    return bool(document.load_buffer_inplace(text.data(), text.size()));
 }
 
 void Require(bool condition, std::string_view what) {

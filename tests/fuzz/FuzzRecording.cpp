@@ -19,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const TextParseException&) {
         return 0;
     }
+    // A name that names no action is kept as Null, which plays nothing.
     for (const auto& [time, action] : playback.Actions()) {
-        fuzz::Require(action >= 0 && action < kInputActionCount, "a recorded action is an action");
+        fuzz::Require(action >= 0 && action <= InputAction::Null,
+                      "a recorded action is an action or Null");
     }
     return 0;
 }
