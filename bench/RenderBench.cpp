@@ -45,7 +45,7 @@ void BM_RenderFrameCpu(benchmark::State& state) {
     DrawLists lists;
     const RenderFrameSettings frame;
     for (auto _ : state) {
-        renderer.ResetDrawCallCount();
+        renderer.ResetDrawCounts();
         RenderFrame(renderer, ecs, drawable, frame, lists);
         benchmark::ClobberMemory();
     }

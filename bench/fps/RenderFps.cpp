@@ -1,5 +1,6 @@
 // Frames per second of the whole engine frame, drawn through GL, for the start
-// scene, an empty scene and 10,000 sprites using 40 textures, in the same run. Run it
+// scene, the forest, an empty scene and 10,000 sprites using 40 textures, in
+// the same run, with the draw calls and quads of each frame. Run it
 // from the repository root (it reads Config/ and src/Shaders/ there) under a
 // display, e.g. xvfb-run -a build/bench/kelvane_render_fps.
 #include <stb_image_write.h>
@@ -22,10 +23,11 @@ using namespace kelvane;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kelvane_render_fps [--frames N] [--screenshot FILE.png]\n"
-    "Prints the frames per second of the configured start scene, of an empty\n"
-    "scene and of 10,000 sprites using 40 textures, N frames each (default 300),\n"
-    "and the draw calls per frame.\n"
+    "usage: kelvane_render_fps [--frames N] [--scene NAME] [--screenshot FILE.png]\n"
+    "Prints the frames per second of the configured start scene, of a level\n"
+    "scene (default FORESTSTAGE), of an empty scene and of 10,000 sprites using\n"
+    "40 textures, N frames each (default 300), and the draw calls and quads per\n"
+    "frame.\n"
     "Run from the repository root under a display.\n";
 
 constexpr int kSprites = 10000;
@@ -35,16 +37,18 @@ constexpr int kTextureSide = 32;
 struct Measure {
     double framesPerSecond = 0.0;
     double drawCallsPerFrame = 0.0;
+    double quadsPerFrame = 0.0;
 };
 
 Measure MeasureFrames(Engine& engine, int frames) {
-    engine.renderer.ResetDrawCallCount();
+    engine.renderer.ResetDrawCounts();
     const double start = platform::WallSeconds();
     for (int frame = 0; frame < frames; ++frame) {
         engine.Frame(platform::WallSeconds());
     }
     const double seconds = platform::WallSeconds() - start;
-    return {frames / seconds, static_cast<double>(engine.renderer.DrawCallCount()) / frames};
+    return {frames / seconds, static_cast<double>(engine.renderer.DrawCallCount()) / frames,
+            static_cast<double>(engine.renderer.QuadCount()) / frames};
 }
 
 // Square images with a dark frame, each its own colour.
@@ -74,10 +78,13 @@ std::vector<std::string> WriteTextures(const std::filesystem::path& folder) {
 int main(int argc, char** argv) {
     int frames = 300;
     std::string screenshot;
+    std::string level = "FORESTSTAGE";
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--frames" && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
+        } else if (argument == "--scene" && i + 1 < argc) {
+            level = argv[++i];
         } else if (argument == "--screenshot" && i + 1 < argc) {
             screenshot = argv[++i];
         } else {
@@ -101,6 +108,8 @@ int main(int argc, char** argv) {
 
     const Measure start = MeasureFrames(engine, frames);
     const std::string startScene = engine.world.currentScene;
+    engine.sceneManager.ChangeScene(level);
+    const Measure forest = MeasureFrames(engine, frames);
     engine.sceneManager.NewEmptyScene();
     const Measure empty = MeasureFrames(engine, frames);
 
@@ -119,12 +128,18 @@ int main(int argc, char** argv) {
                           static_cast<float>(width), static_cast<float>(height));
     const Measure grouped = MeasureFrames(engine, frames);
 
+    const auto print = [](const std::string& what, const Measure& measure) {
+        std::printf("%-40s%8.1f fps, %6.1f draw calls, %7.1f quads per frame\n",
+                    (what + ":").c_str(), measure.framesPerSecond, measure.drawCallsPerFrame,
+                    measure.quadsPerFrame);
+    };
     std::printf("window %dx%d, %d frames each\n", width, height, frames);
-    std::printf("start scene %-26s%8.1f fps, %.1f draw calls per frame\n",
-                (startScene + ":").c_str(), start.framesPerSecond, start.drawCallsPerFrame);
-    std::printf("empty scene:                          %8.1f fps\n", empty.framesPerSecond);
-    std::printf("10,000 sprites, 40 textures (grouped): %8.1f fps, %.1f draw calls per frame\n",
-                grouped.framesPerSecond, grouped.drawCallsPerFrame);
+    print("start scene " + startScene, start);
+    print("level " + level, forest);
+    print("empty scene", empty);
+    print("10,000 sprites, 40 textures (grouped)", grouped);
+    std::printf("level / empty scene frame rate: %.3f\n",
+                forest.framesPerSecond / empty.framesPerSecond);
 
     if (!screenshot.empty()) {
         engine.renderer.ClearWindow();

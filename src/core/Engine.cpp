@@ -83,6 +83,7 @@ Engine::~Engine() {
 void Engine::Init(const LaunchOptions& options) {
     options_ = options;
     const EngineConfig config = LoadEngineConfig();
+    startup_.Finish("configuration");
     world.editorEnabled = options.editor.value_or(config.editor);
     vsync = config.vsync;
     frameCap = config.frameCap;
@@ -92,25 +93,33 @@ void Engine::Init(const LaunchOptions& options) {
     if (!IsHeadless()) {
         OpenWindow(config);
     }
+    startup_.Finish("window");
 
     sceneManager.ReadGameScript();
     world.ecs.Init();
+    startup_.Finish("game script");
     InitRenderer();
+    startup_.Add("shaders", renderer.InitTimes().shaders);
+    startup_.Add("textures", renderer.InitTimes().textures);
+    startup_.Finish("frame buffers");
     startSceneName = options.scene.value_or(sceneManager.startScene);
     RegisterAllComponents(world.ecs);
     RegisterAllSystems(world, renderer);
     RegisterAllScripts(*world.ecs.GetSystem<ScriptSystem>(), MakeScriptContext(*this),
                        actionContext);
+    startup_.Finish("systems and scripts");
     if (!IsHeadless()) {
         world.ecs.GetSystem<AudioSystem>()->Start(OpenAudioBackend());
         audioStarted_ = true;
     }
+    startup_.Finish("audio");
     ResetEditorCamera(*this);
     world.shakeCamera = [this](float x, float y) { ShakeCamera(*this, x, y); };
     CreateCameraEntity(world);
     sceneView.CameraEntityMade();
     SubscribeEventHandlers(world.ecs);
     world.ecs.GetSystem<AnimationSystem>()->LoadAnimationFiles();
+    startup_.Finish("animations");
     world.tileGrid.ConfigureGrid(11, 11, {0.0f, 0.0f}, 32.0f, 32.0f);
 
     StartPlayback();
@@ -188,6 +197,10 @@ void Engine::WriteRunFilesAfterFailure() {
     }
 }
 
+// Frames per second of an editor left alone; the viewport's particles and the
+// profiler's graphs still move, at a third of the usual rate.
+constexpr double kIdleEditorFrameRate = 20.0;
+
 // Vsync already holds frames to the display's rate where it works; where it
 // does not, this sleep keeps the loop from drawing frames nobody sees. Runs
 // without a window and fixed-step runs (replays, tests) go as fast as they can:
@@ -199,6 +212,15 @@ void Engine::WaitForFrameSlot(double frameStart) const {
     const double left = frameStart + 1.0 / frameCap - platform::WallSeconds();
     if (left > 0.0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    }
+    // An editor that is not playing changes only when the user acts: it waits
+    // for input up to its idle rate, and any event wakes it for the next frame
+    // at once, so the panels answer as fast as before.
+    if (editor_ && !world.playing) {
+        const double idle = frameStart + 1.0 / kIdleEditorFrameRate - platform::WallSeconds();
+        if (idle > 0.0) {
+            window->WaitEvents(idle);
+        }
     }
 }
 
@@ -225,8 +247,10 @@ void Engine::Start(double now) {
     world.playing = !world.editorEnabled;
     frameTimer_.Start(now);
     window->SetSwapInterval(vsync);
+    startup_.Finish("editor and the rest");
 
     sceneManager.ChangeScene(startSceneName);
+    startup_.Finish("scene " + startSceneName + " with its map");
     const auto& names = world.sceneNames;
     const auto listed = std::find(names.begin(), names.end(), startSceneName);
     if (listed != names.end()) {
@@ -331,6 +355,7 @@ void Engine::Frame(double now) {
                         renderer.ReadWindowPixels(width, height));
     }
     window->Present();
+    startup_.FirstFrameDrawn();
     clock.totalTime += clock.deltaTime;
     // The game never draws into the editor's frame buffer.
     if (!world.editorEnabled) {

@@ -10,6 +10,7 @@
 #include "core/EngineMenuScreen.h"
 #include "core/EngineSceneView.h"
 #include "core/FrameTimer.h"
+#include "core/StartupTimings.h"
 #include "core/Window.h"
 #include "graphics/EditorCamera.h"
 #include "graphics/GameCamera.h"
@@ -111,6 +112,7 @@ private:
     LaunchOptions options_;
     std::unique_ptr<EditorFrontEnd> editor_;
     FrameTimer frameTimer_;
+    StartupTimings startup_;
     std::int64_t framesRun_ = 0;
     bool shutDown_ = false;
     // The sound device is opened for windowed runs only.

@@ -11,6 +11,7 @@
 #include "graphics/AssetEntry.h"
 #include "graphics/ColourTable.h"
 #include "graphics/ViewCulling.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 
 namespace kelvane {
@@ -46,12 +47,16 @@ void Renderer::Init(std::unique_ptr<GpuDevice> device, const RendererSettings& s
         frameBuffer = std::make_shared<FrameBuffer>();
         CreateFrameBuffer(*frameBuffer, settings.frameBufferSize);
     }
+    const double programsStart = platform::WallSeconds();
     BuildPrograms();
+    initTimes_.shaders = platform::WallSeconds() - programsStart;
     textures_.Init(*device_);
     uvGrid_ = BuildUVGrid(kDefaultGridRows, kDefaultGridColumns);
     device_->CreateBuffers();
     if (settings.preloadTextures) {
+        const double texturesStart = platform::WallSeconds();
         PreloadTextures();
+        initTimes_.textures = platform::WallSeconds() - texturesStart;
     }
     BeginBatch();
 }
@@ -159,6 +164,7 @@ void Renderer::DrawBatch(unsigned program) {
     device_->DrawQuads(program, batch_.Vertices(), batch_.IndexCount());
     if (batch_.HasQuads()) {
         ++drawCalls_;
+        quads_ += static_cast<std::int64_t>(batch_.QuadCount());
     }
     batch_.ClearQuads();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -129,9 +130,21 @@ public:
     // empty when nothing draws (a headless run).
     std::vector<std::uint8_t> ReadWindowPixels(int width, int height);
 
-    // Draw calls that drew quads or lines since the counter was last reset.
+    // What Init spent building the shader programs and loading the textures.
+    struct InitSeconds {
+        double shaders = 0.0;
+        double textures = 0.0;
+    };
+    const InitSeconds& InitTimes() const { return initTimes_; }
+
+    // Draw calls that drew quads or lines, and the quads they drew, since the
+    // counters were last reset.
     int DrawCallCount() const { return drawCalls_; }
-    void ResetDrawCallCount() { drawCalls_ = 0; }
+    std::int64_t QuadCount() const { return quads_; }
+    void ResetDrawCounts() {
+        drawCalls_ = 0;
+        quads_ = 0;
+    }
 
 private:
     void BuildPrograms();
@@ -172,6 +185,8 @@ private:
     std::vector<Particle> particles_;
     FrameView view_;
     int drawCalls_ = 0;
+    std::int64_t quads_ = 0;
+    InitSeconds initTimes_;
 };
 
 }  // namespace kelvane

@@ -11,25 +11,29 @@ namespace {
 // a component, a hash for the thousands under a scene root.
 constexpr std::size_t kListedChildren = 16;
 
-// Compares without measuring the stored name first: most names differ from
-// the one asked for in their first letters.
-bool HasName(const char* stored, std::string_view name) {
-    return !name.empty() && stored[0] == name[0] &&
-           std::strncmp(stored, name.data(), name.size()) == 0 && stored[name.size()] == '\0';
-}
-
 }  // namespace
 
 pugi::xml_node ChildIndex::Find(pugi::xml_node parent, std::string_view name) {
     if (const RecentParent* recent = Recent(parent)) {
-        const auto found =
-            std::find_if(recent->children.begin(), recent->children.end(),
-                         [name](const NamedChild& child) { return HasName(child.first, name); });
-        return found == recent->children.end() ? pugi::xml_node{} : found->second;
+        for (const NamedChild& child : recent->children) {
+            if (child.name == name) {
+                return child.node;
+            }
+        }
+        return pugi::xml_node{};
     }
-    const NameIndex& index = IndexOf(parent);
-    const auto found = index.find(name);
-    return found == index.end() ? pugi::xml_node{} : found->second;
+    NameIndex& index = IndexOf(parent);
+    pugi::xml_node child;
+    if (index.namesUnique && index.next && name == index.next.name()) {
+        child = index.next;
+    } else {
+        const auto found = index.byName.find(name);
+        child = found == index.byName.end() ? pugi::xml_node{} : found->second;
+    }
+    if (child) {
+        index.next = NextElement(child.next_sibling());
+    }
+    return child;
 }
 
 void ChildIndex::Clear() {
@@ -68,24 +72,33 @@ const ChildIndex::RecentParent* ChildIndex::Recent(pugi::xml_node parent) {
             slot.children.clear();
             return nullptr;
         }
-        slot.children.emplace_back(name, child);
+        slot.children.push_back({name, child});
     }
     slot.parent = parent.internal_object();
     slot.lastUse = clock_;
     return &slot;
 }
 
-const ChildIndex::NameIndex& ChildIndex::IndexOf(pugi::xml_node parent) {
+ChildIndex::NameIndex& ChildIndex::IndexOf(pugi::xml_node parent) {
     const auto [entry, isNew] = namesByParent_.try_emplace(parent.internal_object());
+    NameIndex& index = entry->second;
     if (isNew) {
         for (pugi::xml_node child : parent.children()) {
             if (child.type() == pugi::node_element) {
                 // try_emplace keeps the first child of each name.
-                entry->second.try_emplace(child.name(), child);
+                index.namesUnique &= index.byName.try_emplace(child.name(), child).second;
             }
         }
+        index.next = NextElement(parent.first_child());
     }
-    return entry->second;
+    return index;
+}
+
+pugi::xml_node ChildIndex::NextElement(pugi::xml_node node) {
+    while (node && node.type() != pugi::node_element) {
+        node = node.next_sibling();
+    }
+    return node;
 }
 
 }  // namespace kelvane

@@ -25,8 +25,20 @@ public:
     void Clear();
 
 private:
-    using NamedChild = std::pair<const char*, pugi::xml_node>;
-    using NameIndex = std::unordered_map<std::string_view, pugi::xml_node>;
+    // The name's length is measured once, when the parent is listed, so that
+    // a look-up compares lengths before any letter.
+    struct NamedChild {
+        std::string_view name;
+        pugi::xml_node node;
+    };
+    // Loaders ask for a big parent's children mostly in file order (Entity0,
+    // Entity1, ...), so the sibling after the last answer is tried first; it
+    // is the right answer only when no two children share a name.
+    struct NameIndex {
+        std::unordered_map<std::string_view, pugi::xml_node> byName;
+        bool namesUnique = true;
+        pugi::xml_node next;
+    };
 
     struct RecentParent {
         const pugi::xml_node_struct* parent = nullptr;
@@ -40,7 +52,8 @@ private:
     // The listed children of a parent with few of them; null for a parent
     // with many, which is hashed instead.
     const RecentParent* Recent(pugi::xml_node parent);
-    const NameIndex& IndexOf(pugi::xml_node parent);
+    NameIndex& IndexOf(pugi::xml_node parent);
+    static pugi::xml_node NextElement(pugi::xml_node node);
 
     std::array<RecentParent, kRecentParents> recent_{};
     std::uint64_t clock_ = 0;

@@ -15,7 +15,7 @@ namespace kelvane {
 // Reads XML data files, where values live in attributes and elements only
 // give structure. A missing element or attribute, or a value of the wrong
 // form, throws TextParseException naming the element, line, column and file.
-class TextDeserializer : public IDeserializer {
+class TextDeserializer final : public IDeserializer {
 public:
     // A place in the loaded document to come back to, so that a loader that
     // reads many values under one element need not walk down from the root

@@ -118,26 +118,52 @@ void CollisionSystem::Raise(Event event) {
 
 void CollisionSystem::NoteFacts(Entity entity) {
     const ColliderComponent& collider = ColliderOf(world_, entity);
-    facts_[entity] = {EntityTypeOf(world_.ecs, entity), collider.IsTrigger,
-                      CountsAsRotated(collider.Box), collider.Box.Min_Position,
+    const auto* record = FindComponent<EntityComponent>(world_.ecs, entity);
+    facts_[entity] = {step_,
+                      record != nullptr ? record->Type : EntityType::None,
+                      record != nullptr,
+                      collider.IsTrigger,
+                      CountsAsRotated(collider.Box),
+                      collider.Box.Min_Position,
                       collider.Box.Max_Position};
 }
 
-int CollisionSystem::TypeOf(Entity entity) const {
+inline bool CollisionSystem::IsCandidate(Entity entity) const {
+    if (factsHold_) {
+        return entity < MAX_ENTITIES && facts_[entity].step == step_ && facts_[entity].typed;
+    }
+    return entities.Contains(entity) && world_.ecs.HasComponent<EntityComponent>(entity);
+}
+
+inline int CollisionSystem::TypeOf(Entity entity) const {
     return factsHold_ ? facts_[entity].type : EntityTypeOf(world_.ecs, entity);
 }
 
-bool CollisionSystem::MayBeTrigger(Entity entity) const {
+inline bool CollisionSystem::MayBeTrigger(Entity entity) const {
     return !factsHold_ || facts_[entity].trigger;
 }
 
-// The same test Resolve starts with for two unrotated boxes, on the wall's
-// box as placed: walls do not move within a step.
-bool CollisionSystem::MayTouchWall(const BoundingBox& box, bool rotated, Entity wall) const {
-    if (!factsHold_ || rotated || facts_[wall].rotated) {
+// A wall or breakable wall that Resolve could move the box out of. With the
+// facts holding this is one read of the wall's facts and, for two unrotated
+// boxes, the same test Resolve starts with, on the wall's box as placed:
+// walls do not move within a step.
+inline bool CollisionSystem::IsWallInReach(const BoundingBox& box, bool rotated,
+                                           Entity other) const {
+    if (!factsHold_) {
+        const int type = IsCandidate(other) ? EntityTypeOf(world_.ecs, other) : EntityType::None;
+        return type == EntityType::Wall || type == EntityType::BreakableWall;
+    }
+    if (other >= MAX_ENTITIES) {
+        return false;
+    }
+    const BodyFacts& facts = facts_[other];
+    if (facts.step != step_ || !facts.typed ||
+        (facts.type != EntityType::Wall && facts.type != EntityType::BreakableWall)) {
+        return false;
+    }
+    if (rotated || facts.rotated) {
         return true;
     }
-    const BodyFacts& facts = facts_[wall];
     return box.Min_Position.x < facts.max.x && box.Min_Position.y < facts.max.y &&
            facts.min.x < box.Max_Position.x && facts.min.y < box.Max_Position.y;
 }
@@ -152,6 +178,11 @@ void CollisionSystem::PlaceColliders() {
     CollisionPartition& partition = world_.collisionPartition;
     factsHold_ = false;
     facts_.resize(MAX_ENTITIES);
+    // Facts of an earlier step must not pass for this one's.
+    if (++step_ == 0) {
+        std::fill(facts_.begin(), facts_.end(), BodyFacts{});
+        step_ = 1;
+    }
     allBodies_.assign(entities.begin(), entities.end());
     for (const Entity entity : allBodies_) {
         const auto& transform = world_.ecs.GetComponent<TransformComponent>(entity);
@@ -292,13 +323,9 @@ void CollisionSystem::KeepOutOfWalls(Entity entity) {
     // Resolving moves the box but never turns it.
     const bool rotated = CountsAsRotated(body.collider.Box);
     Borrowed found(*this);
+    // Resolving publishes nothing, so the facts hold or not for the whole walk.
     for (const Entity other : CandidatesIn(body.collider.Box, *found)) {
-        if (other == entity || !IsCandidate(other)) {
-            continue;
-        }
-        const int type = TypeOf(other);
-        if ((type == EntityType::Wall || type == EntityType::BreakableWall) &&
-            MayTouchWall(body.collider.Box, rotated, other)) {
+        if (other != entity && IsWallInReach(body.collider.Box, rotated, other)) {
             Resolve(body, ColliderOf(world_, other), dt);
         }
     }
@@ -307,7 +334,7 @@ void CollisionSystem::KeepOutOfWalls(Entity entity) {
 void CollisionSystem::ReleaseMovingBodies() {
     if (world_.collisionPartition.IsEnabled()) {
         for (const Entity entity : entities) {
-            if (LeavesPartitionEachStep(EntityTypeOf(world_.ecs, entity))) {
+            if (LeavesPartitionEachStep(TypeOf(entity))) {
                 world_.collisionPartition.Remove(entity);
             }
         }
@@ -335,10 +362,6 @@ const std::vector<Entity>& CollisionSystem::CandidatesIn(const BoundingBox& box,
     }
     partition.QueryInto(box, found);
     return found;
-}
-
-bool CollisionSystem::IsCandidate(Entity entity) const {
-    return entities.Contains(entity) && world_.ecs.HasComponent<EntityComponent>(entity);
 }
 
 bool CollisionSystem::OnAttackBoxCollision(AttackBoxCollisionEvent event) {

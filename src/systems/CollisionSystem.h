@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
@@ -48,8 +49,12 @@ private:
     // Only this system's own code runs between placing and testing until an
     // event goes out; its handlers may change anything, so publishing drops
     // the facts for the rest of the step.
+    // `step` tells the bodies placed this step (members of the system then)
+    // from ids left over in partition lists; `typed`, those with a type.
     struct BodyFacts {
+        std::uint32_t step = 0;
         int type = 0;
+        bool typed = false;
         bool trigger = false;
         bool rotated = false;
         glm::vec2 min{0.0f, 0.0f};
@@ -59,7 +64,7 @@ private:
     int TypeOf(Entity entity) const;
     // False only when the facts say for sure that the pair cannot interact.
     bool MayBeTrigger(Entity entity) const;
-    bool MayTouchWall(const BoundingBox& box, bool rotated, Entity wall) const;
+    bool IsWallInReach(const BoundingBox& box, bool rotated, Entity other) const;
     template <typename Event>
     void Raise(Event event);
 
@@ -72,6 +77,7 @@ private:
     // Every body at the start of the step, for levels without a partition.
     std::vector<Entity> allBodies_;
     std::vector<BodyFacts> facts_;
+    std::uint32_t step_ = 0;
     bool factsHold_ = false;
 };
 

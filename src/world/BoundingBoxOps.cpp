@@ -45,24 +45,6 @@ bool DiagonalHits(const BoundingBox& diagonal, const BoundingBox& edges, glm::ve
 
 }  // namespace
 
-bool CountsAsRotated(float degrees) {
-    // Below 1 (and for NaN) the integer part is 0 or negative: unrotated.
-    // This is nearly every box, so it is answered first.
-    if (!(degrees >= 1.0f)) {
-        return false;
-    }
-    constexpr float kIntRange = 2147483520.0f;
-    if (degrees < kIntRange) {
-        return static_cast<int>(degrees) % 180 > 0;
-    }
-    // Too large for an int; fmod of a whole number is exact.
-    return std::fmod(std::trunc(degrees), 180.0f) > 0.0f;
-}
-
-bool CountsAsRotated(const BoundingBox& box) {
-    return CountsAsRotated(box.BBRotation);
-}
-
 void SetUpSquare(BoundingBox& box, glm::vec2 position) {
     const glm::vec2 half{box.Size / 2.0f, box.Size / 2.0f};
     box.Pivot = position;
@@ -88,18 +70,15 @@ void PlaceBox(BoundingBox& box) {
 
 void RotateBox(BoundingBox& box) {
     const float theta = 2.0f * std::numbers::pi_v<float> * box.BBRotation / 360.0f;
-    const float c = std::cos(theta);
-    const float s = std::sin(theta);
+    // Nearly every box is unturned; cos and sin of a zero are exact, so the
+    // corners come out the same without the calls.
+    const float c = theta == 0.0f ? 1.0f : std::cos(theta);
+    const float s = theta == 0.0f ? theta : std::sin(theta);
     const glm::vec2 p = box.Pivot;
     for (BoundingBoxCorner& corner : box.Corners) {
         const glm::vec2 d = corner.Position - p;
         corner.Position = {d.x * c - d.y * s + p.x, d.x * s + d.y * c + p.y};
     }
-}
-
-bool OverlapAxisAligned(const BoundingBox& a, const BoundingBox& b) {
-    return a.Min_Position.x < b.Max_Position.x && a.Min_Position.y < b.Max_Position.y &&
-           b.Min_Position.x < a.Max_Position.x && b.Min_Position.y < a.Max_Position.y;
 }
 
 RotatedOverlap OverlapRotated(const BoundingBox& a, const BoundingBox& b) {

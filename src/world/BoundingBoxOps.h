@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <glm/vec2.hpp>
 
 #include "ecs/components/BoundingBox.h"
@@ -9,8 +10,23 @@ namespace kelvane {
 // Whether an angle (degrees) counts as rotated: its integer part leaves a
 // positive remainder modulo 180. Multiples of 180 and every negative angle
 // count as unrotated, which the data relies on.
-bool CountsAsRotated(float degrees);
-bool CountsAsRotated(const BoundingBox& box);
+// Inline because collision asks it for every candidate of every body.
+inline bool CountsAsRotated(float degrees) {
+    // Below 1 (and for NaN) the integer part is 0 or negative: unrotated.
+    // This is nearly every box, so it is answered first.
+    if (!(degrees >= 1.0f)) {
+        return false;
+    }
+    constexpr float kIntRange = 2147483520.0f;
+    if (degrees < kIntRange) {
+        return static_cast<int>(degrees) % 180 > 0;
+    }
+    // Too large for an int; fmod of a whole number is exact.
+    return std::fmod(std::trunc(degrees), 180.0f) > 0.0f;
+}
+inline bool CountsAsRotated(const BoundingBox& box) {
+    return CountsAsRotated(box.BBRotation);
+}
 
 // Builds a square of edge Size centred on position, unscaled and unrotated.
 void SetUpSquare(BoundingBox& box, glm::vec2 position);
@@ -22,7 +38,10 @@ void PlaceBox(BoundingBox& box);
 void RotateBox(BoundingBox& box);
 
 // Strict: boxes that only touch do not overlap.
-bool OverlapAxisAligned(const BoundingBox& a, const BoundingBox& b);
+inline bool OverlapAxisAligned(const BoundingBox& a, const BoundingBox& b) {
+    return a.Min_Position.x < b.Max_Position.x && a.Min_Position.y < b.Max_Position.y &&
+           b.Min_Position.x < a.Max_Position.x && b.Min_Position.y < a.Max_Position.y;
+}
 
 struct RotatedOverlap {
     bool overlap = false;

@@ -74,6 +74,16 @@ public:
     // Lists hold an id at most once. Bodies come and go within a step, so
     // the one to remove is usually among the last added.
     bool Remove(Entity entity) {
+        if (ordered_ && !members_) {
+            // Searching once, from the back, answers membership too.
+            const auto found = std::find(order_.rbegin(), order_.rend(), entity);
+            if (found == order_.rend()) {
+                return false;
+            }
+            order_.erase(std::next(found).base());
+            --count_;
+            return true;
+        }
         if (!Contains(entity)) {
             return false;
         }

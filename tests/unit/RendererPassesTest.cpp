@@ -75,6 +75,11 @@ TEST_F(RendererPassesTest, TheThirtySecondTextureDrawsTheBatchAndTheNextBatchGoe
     EXPECT_EQ(draws[1].units.at(0), recorded_.renderer.Textures().At(0).glName);
     EXPECT_EQ(draws[1].units.at(1), recorded_.renderer.Textures().At(33).glName);
     EXPECT_EQ(draws[1].vertices[0].slot, 1.0f);
+    // The frame statistics count both batches and every quad in them.
+    EXPECT_EQ(recorded_.renderer.DrawCallCount(), 2);
+    EXPECT_EQ(recorded_.renderer.QuadCount(), 33);
+    recorded_.renderer.ResetDrawCounts();
+    EXPECT_EQ(recorded_.renderer.QuadCount(), 0);
 }
 
 TEST_F(RendererPassesTest, ABatchNeverHoldsMoreQuadsThanTheVertexBuffer) {

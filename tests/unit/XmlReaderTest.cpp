@@ -264,5 +264,29 @@ TEST(XmlReaderWideTest, LookupsAmongManySiblingsKeepFirstMatchPerParentAndFile) 
     }
 }
 
+// Loaders read a wide parent's children in file order, so that order is the
+// one to get right: with comments between siblings, with a jump back, and
+// with a later sibling repeating an earlier one's name.
+TEST(XmlReaderWideTest, LookupsInFileOrderFindTheFirstChildOfEachName) {
+    const test::ScratchDir dir;
+    std::string wide = "<Wide>";
+    for (int i = 0; i < 20; ++i) {
+        wide += "<Item" + std::to_string(i) + " Owner='first" + std::to_string(i) + "'/><!-- c -->";
+    }
+    wide += "<Item3 Owner='second3'/><Item20 Owner='first20'/></Wide>";
+    TextDeserializer reader;
+    reader.LoadFile(dir.Write("wide.xml", wide));
+    reader.EnterChild("Wide");
+    const auto wideMark = reader.Mark();
+    std::string value;
+    for (const int item : {0, 1, 2, 3, 4, 5, 19, 3, 20, 10, 11}) {
+        SCOPED_TRACE(item);
+        reader.Return(wideMark);
+        reader.EnterIndexedChild("Item", static_cast<std::uint64_t>(item));
+        reader.ReadString("Owner", value);
+        EXPECT_EQ(value, "first" + std::to_string(item));
+    }
+}
+
 }  // namespace
 }  // namespace kelvane
