@@ -198,8 +198,9 @@ void Engine::WriteRunFilesAfterFailure() {
 }
 
 // Frames per second of an editor left alone; the viewport's particles and the
-// profiler's graphs still move, at a third of the usual rate.
-constexpr double kIdleEditorFrameRate = 20.0;
+// profiler's graphs still move, at a fifth of the usual rate. Under a software
+// renderer each editor frame costs several milliseconds of a core.
+constexpr double kIdleEditorFrameRate = 12.0;
 
 // Vsync already holds frames to the display's rate where it works; where it
 // does not, this sleep keeps the loop from drawing frames nobody sees. Runs
