@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "TestScene.h"
 #include "graphics/CameraMath.h"
 #include "graphics/DrawLists.h"
@@ -67,8 +68,8 @@ protected:
                    "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_ / "src");
         std::filesystem::create_directories(folder_ / "Assets" / "Font");
-        std::filesystem::create_directory_symlink(
-            std::filesystem::path(KELVANE_SOURCE_DIR) / "src" / "Shaders", folder_ / "src/Shaders");
+        std::filesystem::create_directory_symlink(test::SourceFolder() / "src" / "Shaders",
+                                                  folder_ / "src/Shaders");
         previous_ = std::filesystem::current_path();
         platform::ChangeWorkingDirectory(folder_);
         target_ = device_.CreateFrameBuffer(kSize, kSize);

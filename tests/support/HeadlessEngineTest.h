@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TestPaths.h"
 #include "core/Engine.h"
 #include "events/EventBus.h"
 #include "platform/FileSystem.h"
@@ -16,7 +17,7 @@ namespace kelvane {
 class HeadlessEngineTest : public testing::Test {
 protected:
     static void StartEngine(const std::string& fixture) {
-        platform::ChangeWorkingDirectory(std::string(KELVANE_TEST_DATA) + "/" + fixture);
+        platform::ChangeWorkingDirectory(test::TestDataFolder() / fixture);
         ResetAllEventTables();
         EngineInstance() = std::make_unique<Engine>();
         LaunchOptions options;

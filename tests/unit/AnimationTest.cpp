@@ -1,5 +1,6 @@
 #include "ScratchDir.h"
 #include "SimulationFixture.h"
+#include "TestPaths.h"
 #include "serialization/TextParseException.h"
 #include "systems/AnimationSystem.h"
 #include "world/AnimationFile.h"
@@ -220,8 +221,7 @@ TEST_F(AnimationTest, TheLastFileInWalkOrderWinsAndEmptyOnesAreSkipped) {
 }
 
 TEST(AnimationFileTest, EveryShippedAnimationLoadsWithFrames) {
-    const std::filesystem::path folder =
-        std::filesystem::path(KELVANE_TEST_DATA) / ".." / ".." / "Assets" / "Animation";
+    const std::filesystem::path folder = test::SourceFolder() / "Assets" / "Animation";
     std::size_t files = 0;
     for (const auto& path : platform::ListDirectory(folder, true)) {
         files += path.extension() == ".xml" ? 1 : 0;

@@ -7,6 +7,7 @@
 
 #include "HeadlessEngineTest.h"
 #include "RecordingAudioBackend.h"
+#include "TestPaths.h"
 #include "audio/MusicBank.h"
 #include "systems/AudioSystem.h"
 
@@ -268,7 +269,7 @@ TEST_F(AudioSystemTest, StoppedOrPausedPlaySilencesEverythingWithoutFade) {
 }
 
 TEST(MusicBankTest, ABankMapsEventsToFilesAndAStringsBankNamesThemOnly) {
-    const std::string folder = std::string(KELVANE_TEST_DATA) + "/audio/Assets/Audio/";
+    const std::string folder = (test::TestDataFolder() / "audio/Assets/Audio/").string();
     const auto bank = ReadMusicBank(folder + "Master Bank.bank");
     ASSERT_TRUE(bank);
     EXPECT_EQ(bank->eventFiles.size(), 3u);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ScratchDir.h"
+#include "TestPaths.h"
 #include "core/Engine.h"
 #include "editor/EditorCommands.h"
 #include "events/EventBus.h"
@@ -20,7 +21,7 @@ namespace kelvane::test {
 class EditorEngineTest : public testing::Test {
 public:
     void SetUp() override {
-        std::filesystem::copy(std::string(KELVANE_TEST_DATA) + "/scenes", scratch_.Path(),
+        std::filesystem::copy(test::TestDataFolder() / "scenes", scratch_.Path(),
                               std::filesystem::copy_options::recursive);
         previous_ = std::filesystem::current_path();
         platform::ChangeWorkingDirectory(scratch_.Path());

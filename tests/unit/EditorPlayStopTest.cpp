@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "ScratchDir.h"
+#include "TestPaths.h"
 #include "WorldPicture.h"
 #include "core/Engine.h"
 #include "editor/ConsoleData.h"
@@ -27,7 +28,7 @@ constexpr double kStep = 1.0 / 60.0;
 class EditorPlayStopTest : public testing::Test {
 protected:
     void SetUp() override {
-        const std::string data = KELVANE_TEST_DATA;
+        const std::string data = test::TestDataFolder();
         const auto recursive = std::filesystem::copy_options::recursive;
         std::filesystem::copy(data + "/scenes", scratch_.Path(), recursive);
         std::filesystem::copy(data + "/grid/MapData", scratch_.Path() / "MapData", recursive);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "ScratchDir.h"
+#include "TestPaths.h"
 #include "core/Engine.h"
 #include "ecs/components/Components.h"
 #include "editor/ConsoleData.h"
@@ -31,7 +32,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 class EditorSceneSaveTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::copy(std::string(KELVANE_TEST_DATA) + "/scenes", scratch_.Path(),
+        std::filesystem::copy(test::TestDataFolder() / "scenes", scratch_.Path(),
                               std::filesystem::copy_options::recursive);
         previous_ = std::filesystem::current_path();
         platform::ChangeWorkingDirectory(scratch_.Path());

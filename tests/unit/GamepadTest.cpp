@@ -10,6 +10,7 @@
 #include "ScratchDir.h"
 #include "ScriptedGamepadSource.h"
 #include "ScriptedKeySource.h"
+#include "TestPaths.h"
 #include "base/Log.h"
 #include "input/GameInput.h"
 #include "input/GamepadBindings.h"
@@ -140,8 +141,7 @@ TEST(GamepadBindingsFile, TheFileRebindsControlsAndAFaultyOneGivesTheDefaults) {
 }
 
 TEST(GamepadBindingsFile, TheShippedFileHoldsTheDefaults) {
-    const std::string shipped =
-        std::string(KELVANE_TEST_DATA) + "/../../Config/GamepadBindings.xml";
+    const std::string shipped = (test::SourceFolder() / "Config/GamepadBindings.xml").string();
     ASSERT_TRUE(std::filesystem::exists(shipped));
     EXPECT_EQ(LoadGamepadBindings(shipped), DefaultGamepadBindings());
 }

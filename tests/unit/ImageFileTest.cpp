@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ScratchDir.h"
+#include "TestPaths.h"
 #include "graphics/ImageFile.h"
 
 namespace kelvane {
@@ -27,7 +28,7 @@ void SetLength(std::string& png, std::size_t at, std::uint32_t length) {
 }
 
 TEST(ImageFileTest, APngWhoseChunksDoNotFitTheFileIsRefusedBeforeDecoding) {
-    const std::string flag = ReadBytes(KELVANE_TEST_DATA "/render/Assets/Textures/flag.png");
+    const std::string flag = ReadBytes(test::TestDataFolder() / "render/Assets/Textures/flag.png");
     ASSERT_GT(flag.size(), 0u);
     std::string claimsAGigabyte = flag;
     SetLength(claimsAGigabyte, ChunkAt(flag, "IDAT"), 1u << 30);

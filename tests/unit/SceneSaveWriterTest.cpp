@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "ScratchDir.h"
+#include "TestPaths.h"
 #include "WorldPicture.h"
 #include "core/Engine.h"
 #include "events/EventBus.h"
@@ -20,7 +21,7 @@ namespace {
 class SceneSaveWriterTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::copy(std::string(KELVANE_TEST_DATA) + "/scenes", scratch_.Path(),
+        std::filesystem::copy(test::TestDataFolder() / "scenes", scratch_.Path(),
                               std::filesystem::copy_options::recursive);
         previous_ = std::filesystem::current_path();
         platform::ChangeWorkingDirectory(scratch_.Path());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ScratchDir.h"
+#include "TestPaths.h"
 #include "base/Assert.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
@@ -14,10 +15,10 @@
 namespace kelvane {
 namespace {
 
-const std::string kReaderFile = KELVANE_TEST_DATA "/xml/reader.xml";
-const std::string kMalformedFile = KELVANE_TEST_DATA "/xml/malformed.xml";
-const std::string kAbsentFile = KELVANE_TEST_DATA "/xml/absent.xml";
-const std::string kFolder = KELVANE_TEST_DATA "/xml";
+const std::string kReaderFile = (test::TestDataFolder() / "xml/reader.xml").string();
+const std::string kMalformedFile = (test::TestDataFolder() / "xml/malformed.xml").string();
+const std::string kAbsentFile = (test::TestDataFolder() / "xml/absent.xml").string();
+const std::string kFolder = (test::TestDataFolder() / "xml").string();
 
 // Runs statement and returns the message of the TextParseException it throws.
 template <typename Statement>
