@@ -1,12 +1,13 @@
 // Frames per second of the whole engine frame, drawn through GL, for the start
 // scene, the forest, an empty scene and 10,000 sprites using 40 textures, in
-// the same run, with the draw calls and quads of each frame. Run it
+// the same run, with the draw calls, quads and CPU time of each frame. Run it
 // from the repository root (it reads Config/ and src/Shaders/ there) under a
 // display, e.g. xvfb-run -a build/bench/kelvane_render_fps.
 #include <stb_image_write.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,16 +27,23 @@ constexpr const char* kUsage =
     "usage: kelvane_render_fps [--frames N] [--scene NAME] [--screenshot FILE.png]\n"
     "Prints the frames per second of the configured start scene, of a level\n"
     "scene (default FORESTSTAGE), of an empty scene and of 10,000 sprites using\n"
-    "40 textures, N frames each (default 300), and the draw calls and quads per\n"
-    "frame.\n"
+    "40 textures, N frames each (default 300), and the draw calls, quads and\n"
+    "CPU time (all threads) per frame.\n"
     "Run from the repository root under a display.\n";
 
 constexpr int kSprites = 10000;
 constexpr int kTextures = 40;
 constexpr int kTextureSide = 32;
 
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 struct Measure {
     double framesPerSecond = 0.0;
+    double cpuMillisecondsPerFrame = 0.0;
     double drawCallsPerFrame = 0.0;
     double quadsPerFrame = 0.0;
 };
@@ -43,11 +51,14 @@ struct Measure {
 Measure MeasureFrames(Engine& engine, int frames) {
     engine.renderer.ResetDrawCounts();
     const double start = platform::WallSeconds();
+    const double cpuStart = ProcessCpuSeconds();
     for (int frame = 0; frame < frames; ++frame) {
         engine.Frame(platform::WallSeconds());
     }
     const double seconds = platform::WallSeconds() - start;
-    return {frames / seconds, static_cast<double>(engine.renderer.DrawCallCount()) / frames,
+    const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
+    return {frames / seconds, cpuSeconds * 1000.0 / frames,
+            static_cast<double>(engine.renderer.DrawCallCount()) / frames,
             static_cast<double>(engine.renderer.QuadCount()) / frames};
 }
 
@@ -129,9 +140,9 @@ int main(int argc, char** argv) {
     const Measure grouped = MeasureFrames(engine, frames);
 
     const auto print = [](const std::string& what, const Measure& measure) {
-        std::printf("%-40s%8.1f fps, %6.1f draw calls, %7.1f quads per frame\n",
+        std::printf("%-40s%8.1f fps, %6.1f draw calls, %7.1f quads, %6.2f ms of CPU per frame\n",
                     (what + ":").c_str(), measure.framesPerSecond, measure.drawCallsPerFrame,
-                    measure.quadsPerFrame);
+                    measure.quadsPerFrame, measure.cpuMillisecondsPerFrame);
     };
     std::printf("window %dx%d, %d frames each\n", width, height, frames);
     print("start scene " + startScene, start);

@@ -5,21 +5,18 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColour;
 layout(location = 2) in vec3 aNormal;
 layout(location = 3) in vec2 aTexCoord;
-layout(location = 4) in float aSlot;
 
 uniform mat4 ProjectionMatrix;
 uniform mat4 ViewMatrix;
 
 out vec4 vColour;
 out vec2 vTexCoord;
-flat out int vSlot;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 
 void main() {
     vColour = aColour;
     vTexCoord = vec2(aTexCoord.x, 1.0 - aTexCoord.y);
-    vSlot = int(aSlot + 0.5);
     vWorldPosition = aPosition;
     vNormal = aNormal;
     gl_Position = ProjectionMatrix * ViewMatrix * vec4(aPosition, 1.0);

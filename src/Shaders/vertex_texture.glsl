@@ -4,20 +4,16 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColour;
 layout(location = 2) in vec3 aNormal;
 layout(location = 3) in vec2 aTexCoord;
-layout(location = 4) in float aSlot;
 
 uniform mat4 ProjectionMatrix;
 uniform mat4 ViewMatrix;
 
 out vec4 vColour;
 out vec2 vTexCoord;
-// Flat, so that every fragment of a quad picks the same sampler.
-flat out int vSlot;
 
 void main() {
     vColour = aColour;
     // Images are uploaded top row first while v grows upwards.
     vTexCoord = vec2(aTexCoord.x, 1.0 - aTexCoord.y);
-    vSlot = int(aSlot + 0.5);
     gl_Position = ProjectionMatrix * ViewMatrix * vec4(aPosition, 1.0);
 }

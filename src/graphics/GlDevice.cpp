@@ -152,6 +152,10 @@ int GlDevice::Location(unsigned program, const std::string& name) {
     return location;
 }
 
+void GlDevice::SetInt(unsigned program, const std::string& name, int value) {
+    glProgramUniform1i(program, Location(program, name), value);
+}
+
 void GlDevice::SetFloat(unsigned program, const std::string& name, float value) {
     glProgramUniform1f(program, Location(program, name), value);
 }
@@ -174,19 +178,28 @@ void GlDevice::SetSamplerUnits(unsigned program, const std::string& name, int co
                         kUnits.data());
 }
 
-void GlDevice::DrawQuads(unsigned program, std::span<const QuadVertex> vertices, int indexCount) {
-    if (indexCount == 0 || vertices.empty()) {
+void GlDevice::UploadQuads(std::span<const QuadVertex> vertices) {
+    if (vertices.empty()) {
         return;
     }
-    glUseProgram(program);
-    glBindVertexArray(quadArray_);
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
     // Orphaning the store lets the driver keep drawing the previous batch
     // while this one is written.
     glBufferData(GL_ARRAY_BUFFER, kQuadBufferVertices * sizeof(QuadVertex), nullptr,
                  GL_DYNAMIC_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, vertices.size_bytes(), vertices.data());
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void GlDevice::DrawQuads(unsigned program, std::size_t firstQuad, std::size_t quadCount) {
+    if (quadCount == 0) {
+        return;
+    }
+    const std::size_t firstIndex = firstQuad * QuadBatch::kIndicesPerQuad;
+    glUseProgram(program);
+    glBindVertexArray(quadArray_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * QuadBatch::kIndicesPerQuad),
+                   GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
     glBindVertexArray(0);
     glUseProgram(0);
 }

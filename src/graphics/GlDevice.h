@@ -24,11 +24,13 @@ public:
     void UploadTexture(unsigned texture, const TextureImage& image) override;
     void DestroyTexture(unsigned texture) override;
     void BindTexture(unsigned texture, int unit) override;
+    void SetInt(unsigned program, const std::string& name, int value) override;
     void SetFloat(unsigned program, const std::string& name, float value) override;
     void SetVec3(unsigned program, const std::string& name, const glm::vec3& value) override;
     void SetMat4(unsigned program, const std::string& name, const glm::mat4& value) override;
     void SetSamplerUnits(unsigned program, const std::string& name, int count) override;
-    void DrawQuads(unsigned program, std::span<const QuadVertex> vertices, int indexCount) override;
+    void UploadQuads(std::span<const QuadVertex> vertices) override;
+    void DrawQuads(unsigned program, std::size_t firstQuad, std::size_t quadCount) override;
     void DrawLines(unsigned program, std::span<const glm::vec3> vertices, const glm::vec3& colour,
                    float width) override;
     FrameBufferNames CreateFrameBuffer(int width, int height) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -55,16 +56,17 @@ public:
     virtual void BindTexture(unsigned texture, int unit) = 0;
 
     // Uniform writes by name; a name the program lacks is ignored.
+    virtual void SetInt(unsigned program, const std::string& name, int value) = 0;
     virtual void SetFloat(unsigned program, const std::string& name, float value) = 0;
     virtual void SetVec3(unsigned program, const std::string& name, const glm::vec3& value) = 0;
     virtual void SetMat4(unsigned program, const std::string& name, const glm::mat4& value) = 0;
     // Sets a sampler array to the texture units 0 to count - 1.
     virtual void SetSamplerUnits(unsigned program, const std::string& name, int count) = 0;
 
-    // Uploads the vertices to the start of the quad buffer and draws
-    // indexCount indices as triangles.
-    virtual void DrawQuads(unsigned program, std::span<const QuadVertex> vertices,
-                           int indexCount) = 0;
+    // Uploads the vertices to the start of the quad buffer.
+    virtual void UploadQuads(std::span<const QuadVertex> vertices) = 0;
+    // Draws quadCount of the uploaded quads, from firstQuad on, as triangles.
+    virtual void DrawQuads(unsigned program, std::size_t firstQuad, std::size_t quadCount) = 0;
     // Draws pairs of end points as lines of the given colour and width.
     virtual void DrawLines(unsigned program, std::span<const glm::vec3> vertices,
                            const glm::vec3& colour, float width) = 0;

@@ -16,11 +16,13 @@ public:
     void UploadTexture(unsigned, const TextureImage&) override {}
     void DestroyTexture(unsigned) override {}
     void BindTexture(unsigned, int) override {}
+    void SetInt(unsigned, const std::string&, int) override {}
     void SetFloat(unsigned, const std::string&, float) override {}
     void SetVec3(unsigned, const std::string&, const glm::vec3&) override {}
     void SetMat4(unsigned, const std::string&, const glm::mat4&) override {}
     void SetSamplerUnits(unsigned, const std::string&, int) override {}
-    void DrawQuads(unsigned, std::span<const QuadVertex>, int) override {}
+    void UploadQuads(std::span<const QuadVertex>) override {}
+    void DrawQuads(unsigned, std::size_t, std::size_t) override {}
     void DrawLines(unsigned, std::span<const glm::vec3>, const glm::vec3&, float) override {}
     FrameBufferNames CreateFrameBuffer(int, int) override { return {}; }
     void DestroyFrameBuffer(const FrameBufferNames&) override {}

@@ -16,10 +16,19 @@ struct BatchSlot {
     int textureIndex = 0;
 };
 
-// The quads waiting for one draw call and the textures they sample, one slot
-// per distinct key. A batch is full when its slots reach the sampler count or
-// its quads fill the vertex buffer; the renderer then draws it and starts
-// another, so the draw order holds across batches.
+// Consecutive quads of a batch that sample the same slot: one draw call.
+struct QuadRun {
+    int slot = 0;
+    std::size_t firstQuad = 0;
+    std::size_t quadCount = 0;
+};
+
+// The quads waiting for one upload and the textures they sample, one slot per
+// distinct key. A batch is full when its slots reach the sampler count or its
+// quads fill the vertex buffer; the renderer then draws it and starts
+// another, so the draw order holds across batches. Each run of quads sharing
+// a slot is drawn with its own call, so that every fragment of a call samples
+// the one texture its uniform names.
 class QuadBatch {
 public:
     static constexpr int kMaxTextures = 32;
@@ -29,7 +38,10 @@ public:
     // No quads and no slots.
     void Reset();
     // Drops the quads and keeps the slots.
-    void ClearQuads() { vertices_.clear(); }
+    void ClearQuads() {
+        vertices_.clear();
+        runs_.clear();
+    }
 
     // The slot of the key, added as the next slot when the batch has none.
     // `textureIndex` gives the key's registry index when it is added.
@@ -51,12 +63,14 @@ public:
     bool IsFull() const { return slots_.size() >= kMaxTextures || QuadCount() >= kMaxQuads; }
     bool HasQuads() const { return !vertices_.empty(); }
     std::size_t QuadCount() const { return vertices_.size() / 4; }
-    int IndexCount() const { return static_cast<int>(QuadCount()) * kIndicesPerQuad; }
     const std::vector<QuadVertex>& Vertices() const { return vertices_; }
     const std::vector<BatchSlot>& Slots() const { return slots_; }
+    // The quads in order, split where the slot changes.
+    const std::vector<QuadRun>& Runs() const { return runs_; }
 
 private:
     std::vector<QuadVertex> vertices_;
+    std::vector<QuadRun> runs_;
     std::vector<BatchSlot> slots_;
     std::unordered_map<std::string, int> slotOf_;
 };

@@ -6,9 +6,10 @@
 
 namespace kelvane {
 
-// One corner of a sprite quad as the vertex buffer holds it. The shaders read
-// it at locations 0 to 4 in field order, so its layout is part of their
-// contract: 13 tightly packed floats.
+// One corner of a sprite quad as the vertex buffer holds it, at locations 0
+// to 4 in field order, so its layout is part of the shaders' contract: 13
+// tightly packed floats. The slot is the quad's texture within its batch;
+// the renderer draws each run of one slot with that slot's sampler.
 struct QuadVertex {
     glm::vec3 position{0.0f};
     glm::vec4 colour{1.0f};

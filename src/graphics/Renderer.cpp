@@ -161,11 +161,15 @@ void Renderer::Flush(bool worldFlush) {
 }
 
 void Renderer::DrawBatch(unsigned program) {
-    device_->DrawQuads(program, batch_.Vertices(), batch_.IndexCount());
-    if (batch_.HasQuads()) {
+    device_->UploadQuads(batch_.Vertices());
+    // A software rasteriser runs every branch of a per-fragment choice of
+    // sampler, so a uniform picks it, one draw call per run of one texture.
+    for (const QuadRun& run : batch_.Runs()) {
+        device_->SetInt(program, "Slot", run.slot);
+        device_->DrawQuads(program, run.firstQuad, run.quadCount);
         ++drawCalls_;
-        quads_ += static_cast<std::int64_t>(batch_.QuadCount());
     }
+    quads_ += static_cast<std::int64_t>(batch_.QuadCount());
     batch_.ClearQuads();
 }
 

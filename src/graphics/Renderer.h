@@ -39,7 +39,8 @@ struct RendererSettings {
 
 // Turns the current scene into batched draw calls once per frame. Sprites
 // are quads transformed on the CPU into one vertex buffer; a batch binds up
-// to 32 textures and is drawn with one call. Every quad lies at the same
+// to 32 textures, is uploaded once and drawn with one call per run of quads
+// sharing a texture. Every quad lies at the same
 // depth, so at any pixel the first quad drawn stays visible: passes run from
 // the top of the picture down (particles, text, UI, objects, world layers).
 class Renderer {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graphics/Renderer.h"
+#include "graphics/ViewCulling.h"
 
 namespace kelvane {
 namespace {
@@ -27,20 +28,41 @@ const std::array<PointLightNames, kMaxPointLights>& PointLightUniformNames() {
     return names;
 }
 
+// A point light's radius in world units per unit of its specular value, and
+// its smallest radius, as the light shader has them.
+constexpr float kPointReachPerSpecular = 4.0f;
+constexpr float kMinimumPointReach = 1.0f;
+
+// Whether the light's pool may reach a pixel on screen: beyond its radius a
+// light adds exactly nothing, so leaving it out keeps the picture.
+bool PoolMayBeSeen(const glm::mat4& viewProjection, const PointLight& light) {
+    const float reach = std::max(light.specular * kPointReachPerSpecular, kMinimumPointReach);
+    return QuadMayBeSeen(viewProjection,
+                         {glm::vec2(light.position), 0.0f, glm::vec2(2.0f * reach)});
+}
+
 }  // namespace
 
 void Renderer::SetPointLightUniforms(unsigned program) {
     // The shader's array has a fixed size; lights past it are not sent, so
-    // the shader never reads beyond it.
+    // the shader never reads beyond it. Of those, lights whose pools end off
+    // screen are not sent either: every fragment pays for every light sent.
     const int count = std::min(static_cast<int>(framePointLights_.size()), kMaxPointLights);
+    const glm::mat4 viewProjection = view_.projection * view_.view;
+    const bool culling = CullingEnabled() && viewProjection != glm::mat4(1.0f);
     const auto& names = PointLightUniformNames();
+    int sent = 0;
     for (int i = 0; i < count; ++i) {
         const PointLight& light = framePointLights_[static_cast<std::size_t>(i)];
-        device_->SetFloat(program, names[i].ambient, light.ambient);
-        device_->SetFloat(program, names[i].specular, light.specular);
-        device_->SetVec3(program, names[i].position, light.position);
+        if (culling && !PoolMayBeSeen(viewProjection, light)) {
+            continue;
+        }
+        device_->SetFloat(program, names[sent].ambient, light.ambient);
+        device_->SetFloat(program, names[sent].specular, light.specular);
+        device_->SetVec3(program, names[sent].position, light.position);
+        ++sent;
     }
-    device_->SetFloat(program, "NumberOfLights", static_cast<float>(count));
+    device_->SetFloat(program, "NumberOfLights", static_cast<float>(sent));
 }
 
 void Renderer::SetSceneLightUniforms(unsigned program) {

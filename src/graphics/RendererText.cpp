@@ -41,7 +41,6 @@ void Renderer::DrawText(const std::string& text, const glm::vec3& position, cons
             FlushText();
         }
     }
-    // An empty text still costs its draw call, as every text has its own.
     FlushText();
     ResetBatch();
 }

@@ -21,10 +21,13 @@ public:
 
     struct Draw {
         unsigned program = 0;
+        // The uploaded quads the draw covers.
         std::vector<QuadVertex> vertices;
         int indexCount = 0;
         // Texture name bound to each unit when the draw was made.
         std::map<int, unsigned> units;
+        // The program's "Slot" uniform when the draw was made.
+        int slot = -1;
     };
     using UniformValue = std::variant<float, glm::vec3, glm::mat4, int>;
     struct Uniform {
@@ -45,6 +48,12 @@ public:
     void UploadTexture(unsigned, const TextureImage&) override {}
     void DestroyTexture(unsigned texture) override { destroyedTextures.push_back(texture); }
     void BindTexture(unsigned texture, int unit) override { units_[unit] = texture; }
+    void SetInt(unsigned program, const std::string& name, int value) override {
+        uniforms.push_back({program, name, value});
+        if (name == "Slot") {
+            slots_[program] = value;
+        }
+    }
     void SetFloat(unsigned program, const std::string& name, float value) override {
         uniforms.push_back({program, name, value});
     }
@@ -57,9 +66,17 @@ public:
     void SetSamplerUnits(unsigned program, const std::string& name, int count) override {
         uniforms.push_back({program, name, count});
     }
-    void DrawQuads(unsigned program, std::span<const QuadVertex> vertices,
-                   int indexCount) override {
-        draws.push_back({program, {vertices.begin(), vertices.end()}, indexCount, units_});
+    void UploadQuads(std::span<const QuadVertex> vertices) override {
+        uploaded_.assign(vertices.begin(), vertices.end());
+    }
+    void DrawQuads(unsigned program, std::size_t firstQuad, std::size_t quadCount) override {
+        const auto first = uploaded_.begin() + static_cast<std::ptrdiff_t>(firstQuad * 4);
+        const auto slot = slots_.find(program);
+        draws.push_back({program,
+                         {first, first + static_cast<std::ptrdiff_t>(quadCount * 4)},
+                         static_cast<int>(quadCount) * 6,
+                         units_,
+                         slot == slots_.end() ? -1 : slot->second});
     }
     void DrawLines(unsigned, std::span<const glm::vec3> vertices, const glm::vec3&,
                    float) override {
@@ -102,6 +119,8 @@ public:
 
 private:
     std::map<int, unsigned> units_;
+    std::map<unsigned, int> slots_;
+    std::vector<QuadVertex> uploaded_;
 };
 
 inline unsigned ProgramName(int index) {

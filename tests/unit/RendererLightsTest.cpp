@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
 #include "RecordingDevice.h"
@@ -74,6 +75,22 @@ TEST_F(RendererLightsTest, NoMoreLightsAreSentThanTheShaderHolds) {
               std::vector<float>{static_cast<float>(kMaxPointLights)});
     EXPECT_EQ(Vectors(ProgramIndex::Texture, "pointLight[63].position").size(), 1u);
     EXPECT_TRUE(Vectors(ProgramIndex::Texture, "pointLight[64].position").empty());
+}
+
+TEST_F(RendererLightsTest, LightsWhosePoolsEndOffScreenAreLeftOut) {
+    // Each pool reaches 160 units; the view spans x from -320 to 320.
+    Light({0, 0});
+    Light({600, 0});
+    Light({450, 0});
+    Light({0, -700});
+    RenderFrameSettings settings;
+    settings.view.projection = glm::ortho(-320.0f, 320.0f, -180.0f, 180.0f);
+    RenderFrame(recorded_.renderer, scene_.ecs, scene_.Drawable(), settings, lists_);
+
+    EXPECT_EQ(Floats(ProgramIndex::Texture, "NumberOfLights"), std::vector<float>{2.0f});
+    EXPECT_EQ(Vectors(ProgramIndex::Texture, "pointLight[1].position"),
+              std::vector<glm::vec3>{glm::vec3(450, 0, 0)})
+        << "a pool reaching in over the edge still shines";
 }
 
 TEST_F(RendererLightsTest, WhileLitTheSceneLightHangsOverTheCameraTargetAtItsOwnHeight) {

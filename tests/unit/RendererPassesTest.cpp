@@ -21,7 +21,7 @@ protected:
         RenderFrame(recorded_.renderer, scene_.ecs, scene_.Drawable(), settings, lists_);
     }
 
-    // Draws that drew something; passes with nothing in them still flush.
+    // Draws that drew something.
     std::vector<Draw> QuadDraws() const {
         std::vector<Draw> draws;
         for (const Draw& draw : recorded_.device->draws) {
@@ -56,28 +56,33 @@ float FirstX(const Draw& draw) {
     return (draw.vertices[0].position.x + draw.vertices[2].position.x) / 2.0f;
 }
 
-TEST_F(RendererPassesTest, TheThirtySecondTextureDrawsTheBatchAndTheNextBatchGoesOnInOrder) {
+TEST_F(RendererPassesTest, EachRunOfOneTextureIsOneDrawAndTheThirtySecondTextureEndsTheBatch) {
+    SpriteAt(-20.0f, Texture(0));
     for (int i = 0; i < 33; ++i) {
         SpriteAt(static_cast<float>(i * 20), Texture(i));
     }
     RenderOneFrame();
 
     const auto draws = QuadDraws();
-    ASSERT_EQ(draws.size(), 2u);
-    EXPECT_EQ(draws[0].indexCount, 32 * 6);
-    EXPECT_EQ(draws[1].indexCount, 6);
-    EXPECT_FLOAT_EQ(FirstX(draws[0]), 0.0f);
-    EXPECT_FLOAT_EQ(FirstX(draws[1]), 32 * 20.0f) << "the 33rd sprite comes after the first 32";
-    // The world pass starts on an empty batch: its first texture takes unit 0.
+    ASSERT_EQ(draws.size(), 33u);
+    EXPECT_EQ(draws[0].indexCount, 2 * 6) << "two sprites of one texture in a row";
+    for (std::size_t i = 1; i < draws.size(); ++i) {
+        EXPECT_FLOAT_EQ(FirstX(draws[i]), static_cast<float>(i * 20)) << "draw " << i;
+    }
+    // The world pass starts on an empty batch: its first texture takes unit 0,
+    // and each draw samples the unit of its own run.
     EXPECT_EQ(draws[0].units.at(0), recorded_.renderer.Textures().At(1).glName);
-    EXPECT_EQ(draws[0].units.at(31), recorded_.renderer.Textures().At(32).glName);
+    EXPECT_EQ(draws[0].slot, 0);
+    EXPECT_EQ(draws[31].units.at(31), recorded_.renderer.Textures().At(32).glName);
+    EXPECT_EQ(draws[31].slot, 31);
     // A batch begun after a full one starts with WHITE again.
-    EXPECT_EQ(draws[1].units.at(0), recorded_.renderer.Textures().At(0).glName);
-    EXPECT_EQ(draws[1].units.at(1), recorded_.renderer.Textures().At(33).glName);
-    EXPECT_EQ(draws[1].vertices[0].slot, 1.0f);
-    // The frame statistics count both batches and every quad in them.
-    EXPECT_EQ(recorded_.renderer.DrawCallCount(), 2);
-    EXPECT_EQ(recorded_.renderer.QuadCount(), 33);
+    EXPECT_EQ(draws[32].units.at(0), recorded_.renderer.Textures().At(0).glName);
+    EXPECT_EQ(draws[32].units.at(1), recorded_.renderer.Textures().At(33).glName);
+    EXPECT_EQ(draws[32].slot, 1);
+    EXPECT_EQ(draws[32].vertices[0].slot, 1.0f);
+    // The frame statistics count every draw and every quad in them.
+    EXPECT_EQ(recorded_.renderer.DrawCallCount(), 33);
+    EXPECT_EQ(recorded_.renderer.QuadCount(), 34);
     recorded_.renderer.ResetDrawCounts();
     EXPECT_EQ(recorded_.renderer.QuadCount(), 0);
 }
@@ -137,7 +142,10 @@ TEST_F(RendererPassesTest, FlatColouredSpritesSpanTheWholeTextureAndImagesTheirR
     scene_.Sprite(spec);
     RenderOneFrame();
 
-    const auto vertices = QuadDraws().at(0).vertices;
+    std::vector<QuadVertex> vertices;
+    for (const Draw& draw : QuadDraws()) {
+        vertices.insert(vertices.end(), draw.vertices.begin(), draw.vertices.end());
+    }
     ASSERT_EQ(vertices.size(), 12u);
     EXPECT_EQ(vertices[0].texCoord, glm::vec2(0, 0));
     EXPECT_EQ(vertices[2].texCoord, glm::vec2(1, 1));
@@ -161,11 +169,11 @@ TEST_F(RendererPassesTest, OnlyTheWorldIsLitAndOverlayPassesStayUnlitWhenTheyOve
     RenderOneFrame();
 
     const auto draws = QuadDraws();
-    ASSERT_EQ(draws.size(), 4u) << "text, two UI batches, world";
-    EXPECT_EQ(draws[0].program, test::ProgramName(ProgramIndex::Texture));
-    EXPECT_EQ(draws[1].program, test::ProgramName(ProgramIndex::Texture));
-    EXPECT_EQ(draws[2].program, test::ProgramName(ProgramIndex::Texture));
-    EXPECT_EQ(draws[3].program, test::ProgramName(ProgramIndex::Light));
+    ASSERT_EQ(draws.size(), 42u) << "text, forty UI textures over two batches, world";
+    for (std::size_t i = 0; i + 1 < draws.size(); ++i) {
+        EXPECT_EQ(draws[i].program, test::ProgramName(ProgramIndex::Texture)) << "draw " << i;
+    }
+    EXPECT_EQ(draws.back().program, test::ProgramName(ProgramIndex::Light));
 }
 
 TEST_F(RendererPassesTest, DebugLinesAreDrawnInTheEditorAndDroppedInTheGame) {

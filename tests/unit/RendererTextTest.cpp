@@ -14,11 +14,9 @@ protected:
         RenderFrame(recorded_.renderer, scene_.ecs, scene_.Drawable(), settings, lists_);
     }
 
-    // Text draws come first; the UI and object passes after them flush once
-    // each, and the empty world pass not at all.
-    std::vector<test::RecordingDevice::Draw> TextDraws() const {
-        const auto& draws = recorded_.device->draws;
-        return {draws.begin(), draws.end() - 2};
+    // The scenes hold only text, and empty passes draw nothing.
+    const std::vector<test::RecordingDevice::Draw>& TextDraws() const {
+        return recorded_.device->draws;
     }
 
     test::RecordedRenderer recorded_;
@@ -45,6 +43,7 @@ TEST_F(RendererTextTest, EachCharacterIsASquareOfTheSizeAdvancedByTheOffset) {
     EXPECT_EQ(vertices[10].texCoord, glyphs.Find('O')->max);
     EXPECT_EQ(vertices[0].colour, glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(vertices[0].slot, 1.0f) << "the atlas follows WHITE";
+    EXPECT_EQ(draws[0].slot, 1);
     EXPECT_EQ(draws[0].program, test::ProgramName(ProgramIndex::Texture));
 }
 
@@ -74,10 +73,9 @@ TEST_F(RendererTextTest, TextIgnoresAlphaAndLightingAndSkipsHiddenOrFontlessEnti
     RenderOneFrame();
 
     const auto draws = TextDraws();
-    ASSERT_EQ(draws.size(), 2u) << "the faded text and the empty one";
+    ASSERT_EQ(draws.size(), 1u) << "the faded text; the empty one has nothing to draw";
     EXPECT_EQ(draws[0].vertices[0].colour.a, 1.0f);
     EXPECT_EQ(draws[0].program, test::ProgramName(ProgramIndex::Texture));
-    EXPECT_EQ(draws[1].indexCount, 0);
 }
 
 }  // namespace
