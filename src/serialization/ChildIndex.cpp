@@ -9,18 +9,9 @@
 namespace kelvane {
 namespace {
 
-// Up to this many children a parent is always searched in turn, which beats
-// a hash for the handful of children of an entity or a component.
-constexpr std::uint32_t kSearchedChildren = 16;
 // Searching thousands of names in turn a few times costs less than hashing
 // them, which pays only for a parent asked for many children.
 constexpr std::uint32_t kSearchesBeforeHashing = 8;
-
-// Listed names are never empty, and siblings' names of one length mostly
-// differ in their first letter, which spares calling memcmp for them.
-bool SameName(std::string_view listed, std::string_view name) {
-    return listed.size() == name.size() && listed.front() == name.front() && listed == name;
-}
 
 }  // namespace
 
@@ -31,7 +22,7 @@ void ChildIndex::Reset(pugi::xml_node document, std::size_t elements) {
     elements_.push_back({document, "", 0});
 }
 
-ChildIndex::Place ChildIndex::Find(Place parent, std::string_view name) {
+ChildIndex::Place ChildIndex::FindElsewhere(Place parent, std::string_view name) {
     if (elements_[parent].firstChild == kUnlisted) {
         ListChildren(parent);
     }
@@ -88,16 +79,6 @@ void ChildIndex::ListChildren(Place parent) {
     }
     elements_[parent].firstChild = first;
     elements_[parent].childCount = static_cast<std::uint32_t>(elements_.size()) - first;
-}
-
-ChildIndex::Place ChildIndex::Search(const Element& parent, std::string_view name) const {
-    const Place end = parent.firstChild + parent.childCount;
-    for (Place child = parent.firstChild; child < end; ++child) {
-        if (SameName(Name(child), name)) {
-            return child;
-        }
-    }
-    return kNowhere;
 }
 
 ChildIndex::Place ChildIndex::FindAmongMany(Element& parent, std::string_view name) {

@@ -27,7 +27,14 @@ public:
     void Reset(pugi::xml_node document, std::size_t elements = 0);
 
     // The place of the first child element of that name, or kNowhere.
-    Place Find(Place parent, std::string_view name);
+    // Inline for the loaders' many look-ups among a few listed children.
+    Place Find(Place parent, std::string_view name) {
+        const Element& listed = elements_[parent];
+        if (listed.firstChild != kUnlisted && listed.childCount <= kSearchedChildren) {
+            return Search(listed, name);
+        }
+        return FindElsewhere(parent, name);
+    }
     // The places of the children stem0, stem1, ... stem(count - 1), as Find
     // finds them, up to the first that is missing.
     std::vector<Place> FindNumbered(Place parent, std::string_view stem, std::uint64_t count);
@@ -39,6 +46,9 @@ public:
 
 private:
     static constexpr std::uint32_t kUnlisted = UINT32_MAX;
+    // Up to this many children a parent is always searched in turn, which
+    // beats a hash for the handful of children of an entity or a component.
+    static constexpr std::uint32_t kSearchedChildren = 16;
 
     struct Element {
         pugi::xml_node node;
@@ -64,7 +74,22 @@ private:
     };
 
     void ListChildren(Place parent);
-    Place Search(const Element& parent, std::string_view name) const;
+    // Listed names are never empty, and siblings' names of one length mostly
+    // differ in their first letter, which spares calling memcmp for them.
+    static bool SameName(std::string_view listed, std::string_view name) {
+        return listed.size() == name.size() && listed.front() == name.front() && listed == name;
+    }
+    Place Search(const Element& parent, std::string_view name) const {
+        const Place end = parent.firstChild + parent.childCount;
+        for (Place child = parent.firstChild; child < end; ++child) {
+            if (SameName(Name(child), name)) {
+                return child;
+            }
+        }
+        return kNowhere;
+    }
+    // Lists the parent's children first, or looks among many.
+    Place FindElsewhere(Place parent, std::string_view name);
     Place FindAmongMany(Element& parent, std::string_view name);
     void Hash(const Element& parent, WideParent& index) const;
 
