@@ -1,8 +1,5 @@
 #include "format/ComponentReader.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "base/Log.h"
 #include "ecs/EcsCore.h"
 #include "format/ComponentElements.h"
@@ -39,23 +36,27 @@ public:
         : reader_(reader), parent_(component) {}
 
     bool Triggered() const { return triggered_; }
-    bool Found(std::string_view element) const {
-        return std::find(found_.begin(), found_.end(), element) != found_.end();
+    // Whether the element being read holds that value element: what Value
+    // read, as Value finds the same first child of the name.
+    bool Found(const char* element) const {
+        reader_.Return(parent_);
+        return reader_.TryEnterChild(element);
     }
 
+    // Whether the value element was there to read.
     template <typename... Attributes>
-    void Value(const char* element, const Attributes&... attributes) {
+    bool Value(const char* element, const Attributes&... attributes) {
         reader_.Return(parent_);
-        if (reader_.TryEnterChild(element)) {
-            (Read(attributes), ...);
-            found_.push_back(element);
+        if (!reader_.TryEnterChild(element)) {
+            return false;
         }
+        (Read(attributes), ...);
+        return true;
     }
 
     template <typename... Attributes>
     void Trigger(const char* element, const Attributes&... attributes) {
-        Value(element, attributes...);
-        triggered_ = Found(element);
+        triggered_ = Value(element, attributes...);
     }
 
     template <typename... Attributes>
@@ -135,9 +136,7 @@ private:
             reader_.ReadFloat("X", a.field.x);
             reader_.ReadFloat("Y", a.field.y);
         } else if constexpr (F == Form::Name) {
-            std::string name;
-            reader_.ReadString(a.name, name);
-            a.field = a.names->value(name);
+            a.field = a.names->value(reader_.ReadText(a.name));
         } else if constexpr (F == Form::EntityRef) {
             int id = 0;
             reader_.ReadInt(a.name, id);
@@ -153,7 +152,6 @@ private:
 
     TextDeserializer& reader_;
     Bookmark parent_;
-    std::vector<std::string_view> found_;
     bool triggered_ = false;
 };
 

@@ -1,104 +1,120 @@
 #include "serialization/ChildIndex.h"
 
-#include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <iterator>
+#include <limits>
+#include <string>
 
 namespace kelvane {
 namespace {
 
-// Past this many children a parent is hashed rather than listed: a list is
-// cheaper to build and to search for the handful of children of an entity or
-// a component, a hash for the thousands under a scene root.
-constexpr std::size_t kListedChildren = 16;
+// Searching thousands of names in turn a few times costs less than hashing
+// them, which pays only for a parent asked for many children.
+constexpr std::uint32_t kSearchesBeforeHashing = 8;
 
 }  // namespace
 
-pugi::xml_node ChildIndex::Find(pugi::xml_node parent, std::string_view name) {
-    if (const RecentParent* recent = Recent(parent)) {
-        for (const NamedChild& child : recent->children) {
-            if (child.name == name) {
-                return child.node;
-            }
+void ChildIndex::Reset(pugi::xml_node document, std::size_t elements) {
+    elements_.clear();
+    wide_.clear();
+    elements_.reserve(elements + 1);
+    elements_.push_back({document, "", 0});
+}
+
+ChildIndex::Place ChildIndex::FindElsewhere(Place parent, std::string_view name) {
+    if (elements_[parent].firstChild == kUnlisted) {
+        ListChildren(parent);
+    }
+    Element& listed = elements_[parent];
+    return listed.childCount > kSearchedChildren ? FindAmongMany(listed, name)
+                                                 : Search(listed, name);
+}
+
+std::vector<ChildIndex::Place> ChildIndex::FindNumbered(Place parent, std::string_view stem,
+                                                        std::uint64_t count) {
+    if (elements_[parent].firstChild == kUnlisted) {
+        ListChildren(parent);
+    }
+    const Place end = elements_[parent].firstChild + elements_[parent].childCount;
+    std::vector<Place> found;
+    std::string name(stem);
+    // While the numbered children come in number order, each is the first of
+    // its name: the siblings before it carry smaller numbers or do not begin
+    // with the stem at all. That spares hashing the thousands of names under
+    // a scene root.
+    Place inOrder = elements_[parent].firstChild;
+    for (std::uint64_t number = 0; number < count; ++number) {
+        char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
+        char* digitsEnd = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+        name.resize(stem.size());
+        name.append(digits, digitsEnd);
+        while (inOrder < end && !Name(inOrder).starts_with(stem)) {
+            ++inOrder;
         }
-        return pugi::xml_node{};
+        Place child = kNowhere;
+        if (inOrder < end && SameName(Name(inOrder), name)) {
+            child = inOrder++;
+        } else {
+            inOrder = end;
+            child = Find(parent, name);
+        }
+        if (child == kNowhere) {
+            break;
+        }
+        found.push_back(child);
     }
-    NameIndex& index = IndexOf(parent);
-    pugi::xml_node child;
-    if (index.namesUnique && index.next && name == index.next.name()) {
+    return found;
+}
+
+void ChildIndex::ListChildren(Place parent) {
+    const auto first = static_cast<std::uint32_t>(elements_.size());
+    for (pugi::xml_node child = elements_[parent].node.first_child(); child;
+         child = child.next_sibling()) {
+        // Only elements have a name; text and comments have an empty one.
+        const char* name = child.name();
+        if (*name != '\0') {
+            elements_.push_back({child, name, static_cast<std::uint32_t>(std::strlen(name))});
+        }
+    }
+    elements_[parent].firstChild = first;
+    elements_[parent].childCount = static_cast<std::uint32_t>(elements_.size()) - first;
+}
+
+ChildIndex::Place ChildIndex::FindAmongMany(Element& parent, std::string_view name) {
+    if (parent.wide == kUnlisted) {
+        parent.wide = static_cast<std::uint32_t>(wide_.size());
+        wide_.emplace_back();
+    }
+    WideParent& index = wide_[parent.wide];
+    if (!index.hashed) {
+        if (++index.searches <= kSearchesBeforeHashing) {
+            return Search(parent, name);
+        }
+        Hash(parent, index);
+    }
+    const Place end = parent.firstChild + parent.childCount;
+    Place child = kNowhere;
+    if (index.namesUnique && index.next < end && SameName(Name(index.next), name)) {
         child = index.next;
-    } else {
-        const auto found = index.byName.find(name);
-        child = found == index.byName.end() ? pugi::xml_node{} : found->second;
+    } else if (const auto found = index.byName.find(name); found != index.byName.end()) {
+        child = found->second;
     }
-    if (child) {
-        index.next = NextElement(child.next_sibling());
+    if (child != kNowhere) {
+        index.next = child + 1;
     }
     return child;
 }
 
-void ChildIndex::Clear() {
-    for (RecentParent& slot : recent_) {
-        slot.parent = nullptr;
-        slot.children.clear();
+void ChildIndex::Hash(const Element& parent, WideParent& index) const {
+    const Place end = parent.firstChild + parent.childCount;
+    index.byName.reserve(parent.childCount);
+    for (Place child = parent.firstChild; child < end; ++child) {
+        // try_emplace keeps the first child of each name.
+        index.namesUnique &= index.byName.try_emplace(Name(child), child).second;
     }
-    namesByParent_.clear();
-}
-
-const ChildIndex::RecentParent* ChildIndex::Recent(pugi::xml_node parent) {
-    ++clock_;
-    for (RecentParent& slot : recent_) {
-        if (slot.parent == parent.internal_object() && slot.parent != nullptr) {
-            slot.lastUse = clock_;
-            return &slot;
-        }
-    }
-    if (namesByParent_.count(parent.internal_object()) != 0) {
-        return nullptr;
-    }
-    // The entity being read is asked for again after each component, so the
-    // parent to forget is the one asked for least recently.
-    RecentParent& slot = *std::min_element(
-        recent_.begin(), recent_.end(),
-        [](const RecentParent& a, const RecentParent& b) { return a.lastUse < b.lastUse; });
-    slot.parent = nullptr;
-    slot.children.clear();
-    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
-        // Only elements have a name; text and comments have an empty one.
-        const char* name = child.name();
-        if (*name == '\0') {
-            continue;
-        }
-        if (slot.children.size() == kListedChildren) {
-            slot.children.clear();
-            return nullptr;
-        }
-        slot.children.push_back({name, child});
-    }
-    slot.parent = parent.internal_object();
-    slot.lastUse = clock_;
-    return &slot;
-}
-
-ChildIndex::NameIndex& ChildIndex::IndexOf(pugi::xml_node parent) {
-    const auto [entry, isNew] = namesByParent_.try_emplace(parent.internal_object());
-    NameIndex& index = entry->second;
-    if (isNew) {
-        for (pugi::xml_node child : parent.children()) {
-            if (child.type() == pugi::node_element) {
-                // try_emplace keeps the first child of each name.
-                index.namesUnique &= index.byName.try_emplace(child.name(), child).second;
-            }
-        }
-        index.next = NextElement(parent.first_child());
-    }
-    return index;
-}
-
-pugi::xml_node ChildIndex::NextElement(pugi::xml_node node) {
-    while (node && node.type() != pugi::node_element) {
-        node = node.next_sibling();
-    }
-    return node;
+    index.next = parent.firstChild;
+    index.hashed = true;
 }
 
 }  // namespace kelvane

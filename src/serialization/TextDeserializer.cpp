@@ -4,32 +4,42 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 
 #include "base/Assert.h"
+#include "serialization/LineTable.h"
 #include "serialization/TextParseException.h"
 
 namespace kelvane {
 namespace {
 
+// A little less than data files spend on an element.
+constexpr std::size_t kBytesPerElement = 32;
+
 // The white space that stream extraction skips in the classic locale.
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
 
-pugi::xml_parse_status ReadWholeFile(const std::string& path, std::vector<char>& out) {
-    out.clear();
+// The file's bytes are read over uninitialised memory: the parser reads
+// nothing else, and filling megabytes first costs a pass of its own.
+pugi::xml_parse_status ReadWholeFile(const std::string& path, std::unique_ptr<char[]>& out,
+                                     std::size_t& size) {
+    out.reset();
+    size = 0;
     std::error_code error;
     // Also fails for a folder, which a stream would open and report as huge.
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
     if (error) {
         return error == std::errc::no_such_file_or_directory ? pugi::status_file_not_found
                                                              : pugi::status_io_error;
     }
-    out.resize(size);
+    out = std::make_unique_for_overwrite<char[]>(fileSize);
+    size = fileSize;
     std::ifstream file(path, std::ios::binary);
-    return file.read(out.data(), static_cast<std::streamsize>(size)) ? pugi::status_ok
-                                                                     : pugi::status_io_error;
+    return file.read(out.get(), static_cast<std::streamsize>(size)) ? pugi::status_ok
+                                                                    : pugi::status_io_error;
 }
 
 bool StartsWithMinus(std::string_view text) {
@@ -41,12 +51,17 @@ bool IsNumeral(std::string_view text) {
     return text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// One of kBlanks, which are the space and '\t' .. '\r'.
+constexpr auto kIsBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+
 // Splits the first blank-separated word off text; empty when none is left.
+// Vectors are two short words, so the letters are tested one at a time rather
+// than each searched for among the blanks.
 std::string_view TakeWord(std::string_view& text) {
-    const std::size_t start = std::min(text.find_first_not_of(kBlanks), text.size());
-    const std::size_t end = std::min(text.find_first_of(kBlanks, start), text.size());
-    const std::string_view word = text.substr(start, end - start);
-    text.remove_prefix(end);
+    const auto start = std::find_if_not(text.begin(), text.end(), kIsBlank);
+    const auto end = std::find_if(start, text.end(), kIsBlank);
+    const std::string_view word(start, end);
+    text = std::string_view(end, text.end());
     return word;
 }
 
@@ -55,6 +70,10 @@ std::string IndexedName(std::string_view name, std::uint64_t index) {
 }
 
 }  // namespace
+
+TextDeserializer::TextDeserializer() {
+    children_.Reset(document_);
+}
 
 void TextDeserializer::LoadFile(const std::string& path) {
     const pugi::xml_parse_result result = Load(path);
@@ -69,28 +88,30 @@ bool TextDeserializer::LoadIfPresent(const std::string& path) {
 
 pugi::xml_parse_result TextDeserializer::Load(const std::string& path) {
     fileName_ = path;
-    children_.Clear();
     document_.reset();
-    current_ = document_;
-    lines_ = LineTable();
+    children_.Reset(document_);
+    current_ = ChildIndex::kDocument;
 
     pugi::xml_parse_result result;
-    result.status = ReadWholeFile(path, text_);
+    std::size_t size = 0;
+    result.status = ReadWholeFile(path, text_, size);
     if (result.status != pugi::status_ok) {
         return result;
     }
-    // Built before parsing: parsing in place rewrites line breaks inside values.
-    lines_ = LineTable({text_.data(), text_.size()});
-    result = document_.load_buffer_inplace(text_.data(), text_.size());
+    result = document_.load_buffer_inplace(text_.get(), size);
     if (!result) {
         // A failed parse keeps the part read so far; a half file is no file.
         document_.reset();
+        return result;
     }
+    // Data files spend some 35 bytes on an element and loaders walk to
+    // nearly all of them, so room is made for about that many at once.
+    children_.Reset(document_, size / kBytesPerElement);
     return result;
 }
 
 void TextDeserializer::ReportLoadFailure(const pugi::xml_parse_result& result) const {
-    const TextPosition at = lines_.PositionOf(static_cast<std::size_t>(result.offset));
+    const TextPosition at = PositionOf(static_cast<std::size_t>(result.offset));
     std::cout << "Unable to parse XML file '" << fileName_ << ":\n"
               << result.description() << " in line " << at.line << ", column " << at.column
               << std::endl;
@@ -102,10 +123,10 @@ void TextDeserializer::EnterIndexedChild(std::string_view name, std::uint64_t in
 }
 
 void TextDeserializer::EnterChild(std::string_view name) {
-    const pugi::xml_node child = children_.Find(current_, name);
-    if (!child) {
+    const ChildIndex::Place child = children_.Find(current_, name);
+    if (child == ChildIndex::kNowhere) {
         throw TextParseException("Missing element '" + std::string(name) + "' in " +
-                                 Locate(current_));
+                                 Locate(Current()));
     }
     current_ = child;
 }
@@ -115,16 +136,17 @@ bool TextDeserializer::TryEnterIndexedChild(std::string_view name, std::uint64_t
 }
 
 bool TextDeserializer::TryEnterChild(std::string_view name) {
-    const pugi::xml_node child = children_.Find(current_, name);
-    if (child) {
-        current_ = child;
+    const ChildIndex::Place child = children_.Find(current_, name);
+    if (child == ChildIndex::kNowhere) {
+        return false;
     }
-    return bool(child);
+    current_ = child;
+    return true;
 }
 
 std::size_t TextDeserializer::CountChildren() {
     std::size_t count = 0;
-    for (pugi::xml_node child : current_.children()) {
+    for (pugi::xml_node child : Current().children()) {
         count += child.type() != pugi::node_comment ? 1 : 0;
     }
     return count;
@@ -186,21 +208,39 @@ void TextDeserializer::ReadString(const char* attribute, std::string& out) {
     out = RequireAttribute(attribute);
 }
 
+std::string_view TextDeserializer::ReadText(const char* attribute) const {
+    return RequireAttribute(attribute);
+}
+
 TextDeserializer::Bookmark TextDeserializer::Mark() const {
     Bookmark bookmark;
-    bookmark.node_ = current_;
+    bookmark.place_ = current_;
     return bookmark;
 }
 
+std::vector<TextDeserializer::Bookmark> TextDeserializer::MarkIndexedChildren(std::string_view name,
+                                                                              std::uint64_t count) {
+    const std::vector<ChildIndex::Place> places = children_.FindNumbered(current_, name, count);
+    if (places.size() < count) {
+        throw TextParseException("Missing element '" + IndexedName(name, places.size()) + "' in " +
+                                 Locate(Current()));
+    }
+    std::vector<Bookmark> marks(places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        marks[i].place_ = places[i];
+    }
+    return marks;
+}
+
 void TextDeserializer::Reset() {
-    current_ = document_;
+    current_ = ChildIndex::kDocument;
 }
 
 const char* TextDeserializer::RequireAttribute(const char* attribute) const {
-    const pugi::xml_attribute found = current_.attribute(attribute);
+    const pugi::xml_attribute found = Current().attribute(attribute);
     if (!found) {
         throw TextParseException(std::string("Missing attribute '") + attribute + "' for " +
-                                 Locate(current_));
+                                 Locate(Current()));
     }
     return found.value();
 }
@@ -210,13 +250,22 @@ std::string TextDeserializer::Locate(pugi::xml_node node) const {
     if (node.type() == pugi::node_document) {
         return "the document " + file;
     }
-    const TextPosition at = lines_.PositionOf(static_cast<std::size_t>(node.offset_debug()));
+    const TextPosition at = PositionOf(static_cast<std::size_t>(node.offset_debug()));
     return "element '" + std::string(node.name()) + "' in line " + std::to_string(at.line) +
            ", column " + std::to_string(at.column) + " " + file;
 }
 
+TextPosition TextDeserializer::PositionOf(std::size_t offset) const {
+    std::unique_ptr<char[]> text;
+    std::size_t size = 0;
+    if (ReadWholeFile(fileName_, text, size) != pugi::status_ok) {
+        return LineTable().PositionOf(offset);
+    }
+    return LineTable({text.get(), size}).PositionOf(offset);
+}
+
 std::string TextDeserializer::LocateValue(const char* attribute) const {
-    return std::string("'") + attribute + "' for " + Locate(current_);
+    return std::string("'") + attribute + "' for " + Locate(Current());
 }
 
 }  // namespace kelvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -7,10 +8,11 @@
 
 #include "serialization/ChildIndex.h"
 #include "serialization/IDeserializer.h"
-#include "serialization/LineTable.h"
 #include "serialization/NumberText.h"
 
 namespace kelvane {
+
+struct TextPosition;
 
 // Reads XML data files, where values live in attributes and elements only
 // give structure. A missing element or attribute, or a value of the wrong
@@ -22,8 +24,10 @@ public:
     // for each of them. Valid until the next load.
     class Bookmark {
         friend class TextDeserializer;
-        pugi::xml_node node_;
+        ChildIndex::Place place_ = ChildIndex::kDocument;
     };
+
+    TextDeserializer();
 
     void LoadFile(const std::string& path) override;
     // Loads an optional file: returns whether it loaded, and reports nothing.
@@ -42,16 +46,22 @@ public:
     void ReadBool(const char* attribute, bool& out) override;
     void ReadName(const char* attribute, std::string& out) override;
     void ReadString(const char* attribute, std::string& out) override;
+    // The same text without a copy, valid until the next load.
+    std::string_view ReadText(const char* attribute) const;
 
     void Reset() override;
 
     Bookmark Mark() const;
-    void Return(Bookmark bookmark) { current_ = bookmark.node_; }
+    // Marks the children name0 .. name(count - 1) of the element the cursor
+    // stands on, each the one EnterIndexedChild would enter, and throws as
+    // it does for the first that is missing. The cursor stays.
+    std::vector<Bookmark> MarkIndexedChildren(std::string_view name, std::uint64_t count);
+    void Return(Bookmark bookmark) { current_ = bookmark.place_; }
 
     // The path given to the last load.
     const std::string& FileName() const { return fileName_; }
     // Empty while the cursor is on the document.
-    std::string_view ElementName() const { return current_.name(); }
+    std::string_view ElementName() const { return children_.Name(current_); }
 
 private:
     pugi::xml_parse_result Load(const std::string& path);
@@ -64,14 +74,18 @@ private:
 
     // "element 'E' in line L, column C in file 'F'", or "the document in file 'F'".
     std::string Locate(pugi::xml_node node) const;
+    pugi::xml_node Current() const { return children_.Node(current_); }
     std::string LocateValue(const char* attribute) const;
+    // The line and column of a byte of the loaded file. Parsing in place
+    // rewrites line breaks, and they matter only to a message, so the file
+    // is read again for one rather than measured on every load.
+    TextPosition PositionOf(std::size_t offset) const;
 
     std::string fileName_;
-    std::vector<char> text_;  // parsed in place, so it lives as long as document_
-    LineTable lines_;
+    std::unique_ptr<char[]> text_;  // parsed in place, so it lives as long as document_
     pugi::xml_document document_;
-    pugi::xml_node current_ = document_;
     ChildIndex children_;
+    ChildIndex::Place current_ = ChildIndex::kDocument;
     NumberText numbers_;
 };
 

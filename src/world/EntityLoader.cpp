@@ -1,5 +1,7 @@
 #include "world/EntityLoader.h"
 
+#include <vector>
+
 #include "ecs/components/Enums.h"
 #include "format/ComponentReader.h"
 #include "format/GridCellElement.h"
@@ -13,9 +15,12 @@ namespace kelvane {
 namespace {
 
 // Refuses a document before any entity exists, so that a broken file never
-// leaves a half-loaded world behind.
-void CheckEntityElements(const EcsCore& ecs, TextDeserializer& reader, const std::string& root,
-                         std::uint64_t count) {
+// leaves a half-loaded world behind. Returns where each entity element is, so
+// that loading need not look them up again.
+std::vector<TextDeserializer::Bookmark> FindEntityElements(const EcsCore& ecs,
+                                                           TextDeserializer& reader,
+                                                           const std::string& root,
+                                                           std::uint64_t count) {
     const std::uint64_t freeIds = MAX_ENTITIES - ecs.GetLivingEntityCount();
     if (count > freeIds) {
         throw TextParseException("Entity count " + std::to_string(count) + " in file '" +
@@ -24,12 +29,9 @@ void CheckEntityElements(const EcsCore& ecs, TextDeserializer& reader, const std
     }
     reader.Reset();
     reader.EnterChild(root);
-    const auto rootMark = reader.Mark();
-    for (std::uint64_t i = 0; i < count; ++i) {
-        reader.Return(rootMark);
-        reader.EnterIndexedChild("Entity", i);
-    }
+    auto elements = reader.MarkIndexedChildren("Entity", count);
     reader.Reset();
+    return elements;
 }
 
 int ReadGridCell(TextDeserializer& reader) {
@@ -64,7 +66,8 @@ void Register(World& world, Entity entity, const LoadedEntityFacts& facts) {
         world.gameEntities.push_back(entity);
         world.selectedGameEntity = world.gameEntities.size() - 1;
     }
-    world.entityTypes[entity] = type;
+    // Ids mostly come in rising order, so the end is where most belong.
+    world.entityTypes.insert_or_assign(world.entityTypes.end(), entity, type);
 }
 
 // The registry as it was before a load: loading only appends to its lists,
@@ -106,17 +109,17 @@ void Undo(World& world, const RegistryMark& mark, const std::vector<Entity>& cre
 
 LoadedEntities LoadEntities(World& world, TextDeserializer& reader, const std::string& root,
                             std::uint64_t count, LoadMode mode, glm::vec2 placement) {
-    CheckEntityElements(world.ecs, reader, root, count);
+    const auto elements = FindEntityElements(world.ecs, reader, root, count);
     const bool gridMode = mode == LoadMode::GridEntities || mode == LoadMode::GridTiles;
     LoadedEntities loaded;
-    reader.EnterChild(root);
-    const auto rootMark = reader.Mark();
     const RegistryMark before(world);
     std::vector<Entity> created;
+    created.reserve(elements.size());
+    loaded.entities.reserve(elements.size());
+    loaded.animationNames.reserve(elements.size());
     try {
-        for (std::uint64_t i = 0; i < count; ++i) {
-            reader.Return(rootMark);
-            reader.EnterIndexedChild("Entity", i);
+        for (const auto element : elements) {
+            reader.Return(element);
             const int cell = gridMode ? ReadGridCell(reader) : 0;
 
             const Entity entity = world.ecs.CreateEntity();

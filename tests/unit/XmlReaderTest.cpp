@@ -289,5 +289,79 @@ TEST(XmlReaderWideTest, LookupsInFileOrderFindTheFirstChildOfEachName) {
     }
 }
 
+// Marking numbered children finds what entering each would: the first of its
+// name, whatever the siblings around and between them.
+TEST(XmlReaderWideTest, MarkedNumberedChildrenAreTheOnesEnteringFinds) {
+    struct Layout {
+        const char* what;
+        std::string children;
+    };
+    std::string many;
+    for (int i = 0; i < 20; ++i) {
+        many += "<Item" + std::to_string(i) + " Owner='first" + std::to_string(i) + "'/>";
+    }
+    const Layout layouts[] = {
+        {"in order among others",
+         "<Count Value='3'/><Item0 Owner='first0'/><!-- c -->"
+         "<Item1 Owner='first1'/><Other/><Item2 Owner='first2'/>"},
+        {"out of order", "<Item2 Owner='first2'/><Item0 Owner='first0'/><Item1 Owner='first1'/>"},
+        {"a number given twice",
+         "<Item0 Owner='first0'/><Item0 Owner='second0'/>"
+         "<Item1 Owner='first1'/><Item2 Owner='first2'/>"},
+        {"a later number first",
+         "<Item0 Owner='first0'/><Item2 Owner='first2'/>"
+         "<Item1 Owner='first1'/><Item2 Owner='second2'/>"},
+        {"many, then a repeat", many + "<Item1 Owner='second1'/>"},
+    };
+    const test::ScratchDir dir;
+    TextDeserializer reader;
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        reader.LoadFile(dir.Write("numbered.xml", "<Wide>" + layout.children + "</Wide>"));
+        reader.EnterChild("Wide");
+        const auto marks = reader.MarkIndexedChildren("Item", 3);
+        EXPECT_EQ(reader.ElementName(), "Wide") << "the cursor stays";
+        ASSERT_EQ(marks.size(), 3u);
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            reader.Return(marks[i]);
+            std::string owner;
+            reader.ReadString("Owner", owner);
+            EXPECT_EQ(owner, "first" + std::to_string(i));
+        }
+    }
+}
+
+TEST(XmlReaderWideTest, MarkingNumberedChildrenNamesTheFirstMissingOne) {
+    const test::ScratchDir dir;
+    TextDeserializer reader;
+    const std::string path = dir.Write("gap.xml", "<Wide>\n  <Item0/><Item2/><Item3/>\n</Wide>");
+    reader.LoadFile(path);
+    reader.EnterChild("Wide");
+    EXPECT_EQ(
+        ParseErrorOf([&] { reader.MarkIndexedChildren("Item", 4); }),
+        "Missing element 'Item1' in element 'Wide' in line 1, column 2 in file '" + path + "'");
+    EXPECT_TRUE(reader.MarkIndexedChildren("Item", 0).empty());
+}
+
+// A wide parent asked for many names is hashed; the first child of a name
+// must still win over a later one, and a missing name stay missing.
+TEST(XmlReaderWideTest, RepeatedLookupsInAWideParentKeepTheFirstOfEachName) {
+    const test::ScratchDir dir;
+    TextDeserializer reader;
+    reader.LoadFile(dir.Write("wide.xml", WideScene("one", 0)));
+    reader.EnterChild("Wide");
+    const auto wideMark = reader.Mark();
+    std::string value;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        reader.Return(wideMark);
+        reader.EnterChild("Dup");
+        reader.ReadString("Order", value);
+        EXPECT_EQ(value, "first");
+        reader.Return(wideMark);
+        EXPECT_FALSE(reader.TryEnterChild("Nothing"));
+    }
+}
+
 }  // namespace
 }  // namespace kelvane
