@@ -32,8 +32,10 @@ run: build
 editor: build
 	./$(BUILD_DIR)/kelvane --editor
 
+# The whole suite, then each fuzz target for 20 s under the sanitizers.
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz SECONDS=20
 
 configure-sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "graphics/ColourTable.h"
 #include "graphics/GlyphTable.h"
 #include "graphics/QuadGeometry.h"
@@ -93,6 +95,16 @@ UVRect Cell(int row, int column) {
     return {{column * s, 1.0f - (row + 1) * s}, {(column + 1) * s, 1.0f - row * s}};
 }
 
+// Corners are multiples of a sixth, which a compiler may round differently
+// here and in the table (one fused multiply-subtract or two roundings).
+void ExpectCell(const UVRect& found, const UVRect& expected, const std::string& what) {
+    constexpr float kTolerance = 1e-6f;
+    EXPECT_NEAR(found.min.x, expected.min.x, kTolerance) << what;
+    EXPECT_NEAR(found.min.y, expected.min.y, kTolerance) << what;
+    EXPECT_NEAR(found.max.x, expected.max.x, kTolerance) << what;
+    EXPECT_NEAR(found.max.y, expected.max.y, kTolerance) << what;
+}
+
 TEST(GlyphTable, PlacesLettersDigitsAndPunctuationInTheSixBySixCells) {
     const GlyphTable glyphs;
     const std::pair<unsigned char, UVRect> cases[] = {
@@ -103,9 +115,9 @@ TEST(GlyphTable, PlacesLettersDigitsAndPunctuationInTheSixBySixCells) {
     };
     for (const auto& [character, cell] : cases) {
         ASSERT_TRUE(glyphs.Find(character)) << int(character);
-        EXPECT_EQ(*glyphs.Find(character), cell) << character;
+        ExpectCell(*glyphs.Find(character), cell, std::to_string(int(character)));
     }
-    EXPECT_EQ(*glyphs.Find('b'), Cell(0, 1)) << "a later empty cell does not take b over";
+    ExpectCell(*glyphs.Find('b'), Cell(0, 1), "a later empty cell does not take b over");
 }
 
 TEST(GlyphTable, CharactersWithoutACellDrawTheCornerTexel) {
