@@ -27,8 +27,9 @@ fi
     -artifact_prefix="$PWD/fuzz-artifacts/$name-" "$found" "$source/corpus/$name" \
     2>"$found/run.log"
 status=$?
-grep -E '^#[0-9]+ *DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb' \
-    "$found/run.log"
+# The coverage reached (the last status line), then the run's figures.
+grep -E '^#[0-9]+.*cov:' "$found/run.log" | tail -n 1
+grep -E 'stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb' "$found/run.log"
 if [ $status -ne 0 ]; then
     tail -n 60 "$found/run.log"
     echo "FAIL: $name found an input that fails; it is under fuzz-artifacts/"
