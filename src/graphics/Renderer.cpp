@@ -221,10 +221,7 @@ void Renderer::DrawWorldLayers(EcsCore& ecs, const DrawLists& lists) {
     auto& renders = ecs.GetComponentArray<RenderComponent>();
     // A sprite off screen costs the GPU as much as one on it; lights are
     // gathered whether or not their sprite shows, since they reach further.
-    // A frame that no camera has set a view for (the identity) has no
-    // screen to fit, and draws everything.
-    const glm::mat4 viewProjection = view_.projection * view_.view;
-    const bool culling = CullingEnabled() && viewProjection != glm::mat4(1.0f);
+    const std::optional<glm::mat4> culling = CullingViewProjection();
     for (const auto& layer : lists.layers) {
         for (const Entity entity : layer) {
             const auto& transform = ecs.GetComponent<TransformComponent>(entity);
@@ -235,13 +232,21 @@ void Renderer::DrawWorldLayers(EcsCore& ecs, const DrawLists& lists) {
                     {{position.x, position.y, 0.0f}, light.Ambient, light.Specular});
             }
             if (renders.GetData(entity).Invisible ||
-                (culling && !QuadMayBeSeen(viewProjection, {transform.Position, transform.Rotation,
-                                                            transform.Scale}))) {
+                (culling && !QuadMayBeSeen(*culling, {transform.Position, transform.Rotation,
+                                                      transform.Scale}))) {
                 continue;
             }
             DrawEntity(ecs, entity);
         }
     }
+}
+
+std::optional<glm::mat4> Renderer::CullingViewProjection() const {
+    const glm::mat4 viewProjection = view_.projection * view_.view;
+    if (!CullingEnabled() || viewProjection == glm::mat4(1.0f)) {
+        return std::nullopt;
+    }
+    return viewProjection;
 }
 
 void Renderer::DrawLines() {

@@ -48,13 +48,12 @@ void Renderer::SetPointLightUniforms(unsigned program) {
     // the shader never reads beyond it. Of those, lights whose pools end off
     // screen are not sent either: every fragment pays for every light sent.
     const int count = std::min(static_cast<int>(framePointLights_.size()), kMaxPointLights);
-    const glm::mat4 viewProjection = view_.projection * view_.view;
-    const bool culling = CullingEnabled() && viewProjection != glm::mat4(1.0f);
+    const std::optional<glm::mat4> culling = CullingViewProjection();
     const auto& names = PointLightUniformNames();
     int sent = 0;
     for (int i = 0; i < count; ++i) {
         const PointLight& light = framePointLights_[static_cast<std::size_t>(i)];
-        if (culling && !PoolMayBeSeen(viewProjection, light)) {
+        if (culling && !PoolMayBeSeen(*culling, light)) {
             continue;
         }
         device_->SetFloat(program, names[sent].ambient, light.ambient);
