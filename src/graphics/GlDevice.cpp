@@ -30,10 +30,9 @@ struct Attribute {
 };
 
 constexpr Attribute kQuadAttributes[] = {
-    {0, 3, offsetof(QuadVertex, position)},
-    {1, 4, offsetof(QuadVertex, colour)},
-    {2, 3, offsetof(QuadVertex, normal)},
-    {3, 2, offsetof(QuadVertex, texCoord)},
+    {0, 3, offsetof(QuadVertex, position)}, {1, 4, offsetof(QuadVertex, colour)},
+    {2, 3, offsetof(QuadVertex, normal)},   {3, 2, offsetof(QuadVertex, texCoord)},
+    {4, 1, offsetof(QuadVertex, slot)},
 };
 
 std::vector<GLuint> QuadIndices() {

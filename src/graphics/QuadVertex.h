@@ -6,11 +6,10 @@
 
 namespace kelvane {
 
-// One corner of a sprite quad as the vertex buffer holds it: 13 tightly
-// packed floats, the first four fields at the shaders' locations 0 to 3 in
-// field order. The slot is the quad's texture within its batch; no shader
-// reads it: the renderer draws each run of one slot with a uniform naming
-// that slot's sampler.
+// One corner of a sprite quad as the vertex buffer holds it, at locations 0
+// to 4 in field order, so its layout is part of the shaders' contract: 13
+// tightly packed floats. The slot is the quad's texture within its batch;
+// the renderer draws each run of one slot with that slot's sampler.
 struct QuadVertex {
     glm::vec3 position{0.0f};
     glm::vec4 colour{1.0f};
@@ -19,6 +18,6 @@ struct QuadVertex {
     float slot = 0.0f;
 };
 
-static_assert(sizeof(QuadVertex) == 52, "the vertex buffer holds 52-byte vertices");
+static_assert(sizeof(QuadVertex) == 52, "the shaders expect a 52-byte vertex");
 
 }  // namespace kelvane

@@ -221,7 +221,7 @@ void Renderer::DrawWorldLayers(EcsCore& ecs, const DrawLists& lists) {
     auto& renders = ecs.GetComponentArray<RenderComponent>();
     // A sprite off screen costs the GPU as much as one on it; lights are
     // gathered whether or not their sprite shows, since they reach further.
-    const std::optional<glm::mat4> culling = CullingViewProjection();
+    const std::optional<glm::mat4> culling = CullingViewProjection(view_.projection, view_.view);
     for (const auto& layer : lists.layers) {
         for (const Entity entity : layer) {
             const auto& transform = ecs.GetComponent<TransformComponent>(entity);
@@ -239,14 +239,6 @@ void Renderer::DrawWorldLayers(EcsCore& ecs, const DrawLists& lists) {
             DrawEntity(ecs, entity);
         }
     }
-}
-
-std::optional<glm::mat4> Renderer::CullingViewProjection() const {
-    const glm::mat4 viewProjection = view_.projection * view_.view;
-    if (!CullingEnabled() || viewProjection == glm::mat4(1.0f)) {
-        return std::nullopt;
-    }
-    return viewProjection;
 }
 
 void Renderer::DrawLines() {

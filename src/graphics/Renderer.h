@@ -2,11 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,10 +159,6 @@ private:
     void SetCameraUniforms(unsigned program);
     void SetPointLightUniforms(unsigned program);
     void SetSceneLightUniforms(unsigned program);
-    // The frame's view-projection when what lies outside it may be left out:
-    // culling is on and a camera has set a view (a frame without one, the
-    // identity, has no screen to fit and draws everything).
-    std::optional<glm::mat4> CullingViewProjection() const;
     int SlotFor(const std::string& key, int& textureIndex);
     template <typename List>
     void DrawList(EcsCore& ecs, const List& list);

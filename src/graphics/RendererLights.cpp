@@ -48,7 +48,7 @@ void Renderer::SetPointLightUniforms(unsigned program) {
     // the shader never reads beyond it. Of those, lights whose pools end off
     // screen are not sent either: every fragment pays for every light sent.
     const int count = std::min(static_cast<int>(framePointLights_.size()), kMaxPointLights);
-    const std::optional<glm::mat4> culling = CullingViewProjection();
+    const std::optional<glm::mat4> culling = CullingViewProjection(view_.projection, view_.view);
     const auto& names = PointLightUniformNames();
     int sent = 0;
     for (int i = 0; i < count; ++i) {

@@ -38,6 +38,14 @@ bool QuadMayBeSeen(const glm::mat4& viewProjection, const QuadPlacement& placeme
     return left < 4 && right < 4 && bottom < 4 && top < 4;
 }
 
+std::optional<glm::mat4> CullingViewProjection(const glm::mat4& projection, const glm::mat4& view) {
+    const glm::mat4 viewProjection = projection * view;
+    if (!CullingEnabled() || viewProjection == glm::mat4(1.0f)) {
+        return std::nullopt;
+    }
+    return viewProjection;
+}
+
 bool CullingEnabled() {
     static const bool enabled = std::getenv("KELVANE_NO_CULLING") == nullptr;
     return enabled;
