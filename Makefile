@@ -32,9 +32,13 @@ run: build
 editor: build
 	./$(BUILD_DIR)/kelvane --editor
 
-# The whole suite, then each fuzz target for 20 s under the sanitizers.
+# The whole suite in the plain build and again under the sanitizers, then
+# each fuzz target for 20 s. The sanitized suite runs tests/asan, so the
+# plain build leaves out its own ASan copy of the engine.
+test: ASAN_COPY = OFF
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-sanitize
 	@$(MAKE) --no-print-directory fuzz SECONDS=20
 
 configure-sanitize: deps
@@ -44,9 +48,9 @@ configure-sanitize: deps
 build-sanitize: configure-sanitize
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
-# The whole suite under the sanitizers, with each fuzz target run for 20 s.
+# The whole suite under the sanitizers, fuzz targets aside (make fuzz).
 test-sanitize: build-sanitize
-	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS) -LE fuzz
 
 # Every fuzz target for SECONDS seconds each: make fuzz SECONDS=600
 fuzz: configure-sanitize
