@@ -21,11 +21,20 @@ namespace kelvane {
 template <typename T>
 class ComponentArray final : public IComponentArray {
 public:
-    // Every record is constructed up front so adding never allocates storage.
-    ComponentArray() : records_(MAX_ENTITIES) {
+    // Room for every record is allocated up front, so adding never moves the
+    // records and a reference to one stays good. Only the first Size() slots
+    // hold records: making an array, and so a world (a scene change's staging
+    // world among them), constructs none.
+    ComponentArray() : records_(Storage().allocate(MAX_ENTITIES)) {
         positionOf_.fill(kNoPosition);
         entityAt_.fill(kNoEntity);
     }
+    ~ComponentArray() override {
+        std::destroy_n(records_, size_);
+        Storage().deallocate(records_, MAX_ENTITIES);
+    }
+    ComponentArray(const ComponentArray&) = delete;
+    ComponentArray& operator=(const ComponentArray&) = delete;
 
     void InsertData(Entity entity, T component) {
         KELVANE_ASSERT(entity < MAX_ENTITIES, "Line 31 in ComponentArray, Entity out of Range!");
@@ -33,12 +42,11 @@ public:
                        "Line 34 in ComponentArray, Component added to same entity more than once.");
         positionOf_[entity] = static_cast<std::uint32_t>(size_);
         entityAt_[size_] = entity;
-        records_[size_] = std::move(component);
+        std::construct_at(records_ + size_, std::move(component));
         ++size_;
     }
 
-    // Moves the last record into the hole. The old last slot keeps a stale
-    // (moved-from) record until the next insert overwrites it.
+    // Moves the last record into the hole and ends the last slot's record.
     void RemoveData(Entity entity) {
         KELVANE_ASSERT(HasData(entity),
                        "Line 46 in ComponentArray, Removing non-existent component.");
@@ -48,6 +56,7 @@ public:
         if (hole != last) {
             records_[hole] = std::move(records_[last]);
         }
+        std::destroy_at(records_ + last);
         entityAt_[hole] = lastEntity;
         positionOf_[lastEntity] = hole;
         positionOf_[entity] = kNoPosition;
@@ -76,8 +85,8 @@ public:
     }
 
     // The packed records and, at the same positions, their owners.
-    std::span<T> Records() { return {records_.data(), size_}; }
-    std::span<const T> Records() const { return {records_.data(), size_}; }
+    std::span<T> Records() { return {records_, size_}; }
+    std::span<const T> Records() const { return {records_, size_}; }
     std::span<const Entity> Entities() const { return {entityAt_.data(), size_}; }
 
     void EntityDestroyed(Entity entity) override {
@@ -91,13 +100,14 @@ public:
             positionOf_[entityAt_[position]] = kNoPosition;
             entityAt_[position] = kNoEntity;
         }
+        std::destroy_n(records_, size_);
         size_ = 0;
     }
 
     std::unique_ptr<ComponentRecordsCopy> CopyRecords() const override {
         auto copy = std::make_unique<PackedCopy>();
         copy->owners.assign(entityAt_.begin(), entityAt_.begin() + size_);
-        copy->records.assign(records_.begin(), records_.begin() + size_);
+        copy->records.assign(records_, records_ + size_);
         return copy;
     }
 
@@ -117,7 +127,9 @@ private:
         std::vector<T> records;
     };
 
-    std::vector<T> records_;
+    static std::allocator<T> Storage() { return {}; }
+
+    T* records_;
     // Reaches kNoEntity, which never has a record, so the id that stands
     // for "no entity" is caught without a range check.
     std::array<std::uint32_t, kNoEntity + 1> positionOf_;

@@ -20,7 +20,7 @@ public:
 
     // Removes the entity's record if it has one.
     virtual void EntityDestroyed(Entity entity) = 0;
-    // Forgets every record; the storage keeps its contents until overwritten.
+    // Ends every record.
     virtual void ClearAll() = 0;
     // Copies the live records and their owners, in packed order.
     virtual std::unique_ptr<ComponentRecordsCopy> CopyRecords() const = 0;
