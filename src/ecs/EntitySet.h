@@ -85,7 +85,10 @@ private:
     static std::uint64_t BitOf(Entity entity) { return std::uint64_t{1} << (entity % kWordBits); }
 
     // The smallest member >= first, or MAX_ENTITIES when there is none.
-    Entity FirstFrom(Entity first) const;
+    // Pure: it only reads the set, so a walk whose body changes nothing the
+    // compiler cannot see keeps its look-ups out of the loop even with this
+    // call on the loop's slow path.
+    [[gnu::pure]] Entity FirstFrom(Entity first) const;
     void MarkStale();
     void Resort() const;
 
