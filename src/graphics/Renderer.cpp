@@ -32,6 +32,9 @@ constexpr std::array<ProgramFiles, ProgramIndex::Count> kProgramFiles{{
     {"src/Shaders/vertex_light.glsl", "src/Shaders/fragment_light.glsl"},
 }};
 
+// The sprite shaders discard a fragment whose alpha is under this.
+constexpr float kDiscardAlpha = 0.1f;
+
 constexpr int kDefaultGridRows = 2;
 constexpr int kDefaultGridColumns = 3;
 
@@ -121,10 +124,17 @@ int Renderer::SlotFor(const std::string& key, int& textureIndex) {
 
 void Renderer::DrawSprite(const UVRect& uv, const std::string& key, const QuadPlacement& placement,
                           const std::string& colourName, float alpha) {
+    // Every fragment of a quad this faint is discarded.
+    if (alpha < kDiscardAlpha) {
+        return;
+    }
     int textureIndex = 0;
     const int slot = SlotFor(key, textureIndex);
     // The white texture has no regions: a flat-coloured sprite spans it whole.
     const UVRect& region = textureIndex == 0 ? kFullTexture : uv;
+    if (textures_.At(textureIndex).coverage.IsClear(region)) {
+        return;
+    }
     batch_.Push(MakeQuad(placement, glm::vec4(ColourByName(colourName), alpha), region, slot));
     if (batch_.IsFull()) {
         Flush(passIsWorld_);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "base/Log.h"
 #include "graphics/ImageFile.h"
@@ -20,7 +21,7 @@ void TextureRegistry::Init(GpuDevice& device) {
     device_ = &device;
     const unsigned white =
         device.CreateTexture({1, 1, kWhitePixel.data()}, TextureFilter::NearestMagnify);
-    textures_.push_back({1, 1, 4, white});
+    textures_.push_back({1, 1, 4, white, TexelCoverage(1, 1, kWhitePixel.data())});
     indexOf_.emplace(kWhiteKey, 0);
 }
 
@@ -43,15 +44,19 @@ void TextureRegistry::Load(const std::string& key) {
     const TextureImage upload =
         image ? TextureImage{image->width, image->height, image->pixels.data()}
               : TextureImage{1, 1, kClearPixel.data()};
-    const Texture decoded{image ? image->width : 0, image ? image->height : 0, 4, 0};
+    // Without an image nothing is known of what shows, and nothing is skipped.
+    Texture decoded{
+        image ? image->width : 0, image ? image->height : 0, 4, 0,
+        image ? TexelCoverage(image->width, image->height, image->pixels.data()) : TexelCoverage()};
     if (found != indexOf_.end()) {
         Texture& texture = textures_[found->second];
         device_->UploadTexture(texture.glName, upload);
         texture.width = decoded.width;
         texture.height = decoded.height;
+        texture.coverage = std::move(decoded.coverage);
         return;
     }
-    textures_.push_back(decoded);
+    textures_.push_back(std::move(decoded));
     textures_.back().glName = device_->CreateTexture(upload, TextureFilter::Linear);
     indexOf_.emplace(key, static_cast<int>(textures_.size()) - 1);
 }
@@ -69,6 +74,7 @@ bool TextureRegistry::Reload(const std::string& key) {
     device_->UploadTexture(texture.glName, {image->width, image->height, image->pixels.data()});
     texture.width = image->width;
     texture.height = image->height;
+    texture.coverage = TexelCoverage(image->width, image->height, image->pixels.data());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/GpuDevice.h"
+#include "graphics/TexelCoverage.h"
 
 namespace kelvane {
 
@@ -16,6 +17,8 @@ struct Texture {
     int height = 0;
     int channels = 4;
     unsigned glName = 0;
+    // Which texels show, of the image as uploaded.
+    TexelCoverage coverage;
 };
 
 // Every texture of the run by its key. Index 0 is the built-in 1x1 white

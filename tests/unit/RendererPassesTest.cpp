@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "RecordingDevice.h"
+#include "ScratchDir.h"
 #include "TestScene.h"
 #include "graphics/RenderFrame.h"
+#include "platform/FileSystem.h"
 #include "world/GridGeometry.h"
 
 namespace kelvane {
@@ -154,6 +158,55 @@ TEST_F(RendererPassesTest, FlatColouredSpritesSpanTheWholeTextureAndImagesTheirR
     EXPECT_EQ(vertices[10].texCoord, glm::vec2(0.75f, 0.5f));
     EXPECT_EQ(vertices[8].colour, glm::vec4(0, 0, 0, 0.25f)) << "unknown colours are black";
     EXPECT_EQ(vertices[8].slot, 2.0f);
+}
+
+// A hidden menu is drawn from a clear frame of its sheet, and a faded one at
+// no alpha: every fragment would be discarded, so neither reaches the GPU.
+TEST_F(RendererPassesTest, SpritesThatCannotShowAreNotSent) {
+    test::ScratchDir scratch;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    platform::ChangeWorkingDirectory(scratch.Path());
+    // Two 4 x 4 cells side by side: the left one opaque, the right one clear.
+    std::vector<unsigned char> pixels(8 * 4 * 4, 0);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            pixels[static_cast<std::size_t>((row * 8 + column) * 4 + 3)] = 255;
+        }
+    }
+    std::filesystem::create_directories("Assets/Textures");
+    ASSERT_NE(stbi_write_png("Assets/Textures/sheet.png", 8, 4, 4, pixels.data(), 8 * 4), 0);
+    const std::string sheet = "Assets\\Textures\\sheet.png";
+    recorded_.renderer.LoadTexture(sheet);
+    platform::ChangeWorkingDirectory(previous);
+
+    test::SpriteSpec spec;
+    spec.texture = sheet;
+    spec.uvMax = {0.5f, 1.0f};
+    spec.position = {1.0f, 0.0f};
+    scene_.Sprite(spec);
+    spec.uvMin = {0.625f, 0.0f};
+    spec.uvMax = {0.75f, 1.0f};
+    spec.position = {2.0f, 0.0f};
+    scene_.Sprite(spec);
+    spec = {};
+    spec.alpha = 0.09f;
+    spec.position = {3.0f, 0.0f};
+    scene_.Sprite(spec);
+    spec.alpha = 0.1f;
+    spec.position = {4.0f, 0.0f};
+    scene_.Sprite(spec);
+    RenderOneFrame();
+
+    std::vector<float> drawn;
+    for (const Draw& draw : QuadDraws()) {
+        for (std::size_t quad = 0; quad < draw.vertices.size() / 4; ++quad) {
+            drawn.push_back(
+                (draw.vertices[quad * 4].position.x + draw.vertices[quad * 4 + 2].position.x) /
+                2.0f);
+        }
+    }
+    EXPECT_EQ(drawn, (std::vector<float>{1.0f, 4.0f}))
+        << "the opaque cell and the sprite at the discard threshold";
 }
 
 TEST_F(RendererPassesTest, OnlyTheWorldIsLitAndOverlayPassesStayUnlitWhenTheyOverflow) {
