@@ -13,6 +13,11 @@ namespace kelvane {
 namespace {
 
 constexpr int kChannels = 4;
+// Larger than any texture of the game many times over. The decoder allocates
+// the whole image before it finds out that the data falls short, so a few
+// hundred bytes that declare a huge picture would cost that much memory.
+constexpr int kMaxSide = 8192;
+constexpr long long kMaxPixels = 1LL << 24;
 
 constexpr std::array<char, 8> kPngSignature = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
 
@@ -61,6 +66,13 @@ std::optional<DecodedImage> DecodeImageFile(const std::filesystem::path& path) {
     }
     DecodedImage image;
     int channelsInFile = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
+                               static_cast<int>(file.size()), &image.width, &image.height,
+                               &channelsInFile) ||
+        image.width > kMaxSide || image.height > kMaxSide ||
+        static_cast<long long>(image.width) * image.height > kMaxPixels) {
+        return std::nullopt;
+    }
     stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
                                             static_cast<int>(file.size()), &image.width,
                                             &image.height, &channelsInFile, kChannels);

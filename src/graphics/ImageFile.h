@@ -14,7 +14,8 @@ struct DecodedImage {
     std::vector<std::uint8_t> pixels;
 };
 
-// Nothing when the file cannot be opened or decoded.
+// Nothing when the file cannot be opened or decoded, or declares an image
+// over 8192 pixels on a side or 16,777,216 pixels in all.
 std::optional<DecodedImage> DecodeImageFile(const std::filesystem::path& path);
 
 }  // namespace kelvane

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "ScratchDir.h"
 #include "TestPaths.h"
@@ -51,6 +53,28 @@ TEST(ImageFileTest, APngWhoseChunksDoNotFitTheFileIsRefusedBeforeDecoding) {
         }
     }
     EXPECT_FALSE(DecodeImageFile(scratch.Path() / "missing.png").has_value());
+}
+
+// The decoder allocates the declared picture before reading its data.
+TEST(ImageFileTest, AnImageDeclaringMorePixelsThanTheLimitIsRefused) {
+    test::ScratchDir scratch;
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        bool decodes;
+    };
+    for (const Case& file :
+         {Case{"widest.png", 8192, 1, true}, Case{"wider.png", 8193, 1, false},
+          Case{"tallest.png", 1, 8192, true}, Case{"taller.png", 1, 8193, false}}) {
+        const std::vector<unsigned char> pixels(
+            static_cast<std::size_t>(file.width) * static_cast<std::size_t>(file.height) * 4, 255);
+        const auto path = scratch.Path() / file.name;
+        ASSERT_NE(stbi_write_png(path.string().c_str(), file.width, file.height, 4, pixels.data(),
+                                 file.width * 4),
+                  0);
+        EXPECT_EQ(DecodeImageFile(path).has_value(), file.decodes) << file.name;
+    }
 }
 
 }  // namespace
