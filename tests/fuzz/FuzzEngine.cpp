@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
@@ -40,8 +41,17 @@ fs::path MakeRoot() {
     for (const char* folder : {"GridData", "MapData", "Assets/Animation", "Assets/Playback"}) {
         fs::create_directories(root / folder);
     }
-    // The scene the scene target writes is listed from the start.
-    fs::copy_file(root / "Scenes/Everything.xml", root / "Scenes/Fuzz.xml");
+    // The scene the scene target writes is listed from the start, and is the
+    // scene the map data target's maps belong to: the fixture's every-element
+    // scene under the name Fuzz, which its root element must carry.
+    std::ifstream in(root / "Scenes/Everything.xml");
+    std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const std::string tag : {"<Everything>", "</Everything>"}) {
+        const std::size_t at = scene.find(tag);
+        Require(at != std::string::npos, "the fixture scene has its root element");
+        scene.replace(at, tag.size(), tag[1] == '/' ? "</Fuzz>" : "<Fuzz>");
+    }
+    std::ofstream(root / "Scenes/Fuzz.xml") << scene;
     return root;
 }
 
