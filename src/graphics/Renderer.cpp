@@ -10,6 +10,7 @@
 #include "ecs/components/TransformComponent.h"
 #include "graphics/AssetEntry.h"
 #include "graphics/ColourTable.h"
+#include "graphics/DiscardAlpha.h"
 #include "graphics/ViewCulling.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -31,9 +32,6 @@ constexpr std::array<ProgramFiles, ProgramIndex::Count> kProgramFiles{{
     {"src/Shaders/vertex_font.glsl", "src/Shaders/fragment_font.glsl"},
     {"src/Shaders/vertex_light.glsl", "src/Shaders/fragment_light.glsl"},
 }};
-
-// The sprite shaders discard a fragment whose alpha is under this.
-constexpr float kDiscardAlpha = 0.1f;
 
 constexpr int kDefaultGridRows = 2;
 constexpr int kDefaultGridColumns = 3;
@@ -128,13 +126,16 @@ void Renderer::DrawSprite(const UVRect& uv, const std::string& key, const QuadPl
     if (alpha < kDiscardAlpha) {
         return;
     }
-    int textureIndex = 0;
-    const int slot = SlotFor(key, textureIndex);
     // The white texture has no regions: a flat-coloured sprite spans it whole.
+    const int textureIndex = textures_.IndexOf(key);
     const UVRect& region = textureIndex == 0 ? kFullTexture : uv;
+    // Asked before the quad takes a texture unit: a unit held by a quad never
+    // pushed escapes the full-batch check below.
     if (textures_.At(textureIndex).coverage.IsClear(region)) {
         return;
     }
+    int slotTextureIndex = 0;
+    const int slot = SlotFor(key, slotTextureIndex);
     batch_.Push(MakeQuad(placement, glm::vec4(ColourByName(colourName), alpha), region, slot));
     if (batch_.IsFull()) {
         Flush(passIsWorld_);

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/DiscardAlpha.h"
+
 namespace kelvane {
 namespace {
 
 constexpr int kBitsPerWord = 64;
-// The shaders discard below an alpha of 0.1; a linear sample of texels that
-// are all at or under 25 of 255 stays below it.
-constexpr std::uint8_t kMostClearAlpha = 25;
+// A linear sample of texels that are all at or under this stays below the
+// discard alpha (25 of 255 for a tenth).
+constexpr auto kMostClearAlpha = static_cast<std::uint8_t>(kDiscardAlpha * 255.0f);
 constexpr int kMaxSide = 32767;
 
 }  // namespace

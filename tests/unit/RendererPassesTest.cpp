@@ -51,6 +51,22 @@ protected:
         return key;
     }
 
+    // Writes an 8-bit RGBA image under Assets/Textures in a scratch folder and
+    // registers it, which reads its pixels.
+    std::string SavedTexture(const std::string& name, int width, int height,
+                             const std::vector<unsigned char>& pixels) {
+        test::ScratchDir scratch;
+        const std::filesystem::path previous = std::filesystem::current_path();
+        platform::ChangeWorkingDirectory(scratch.Path());
+        std::filesystem::create_directories("Assets/Textures");
+        const std::string path = "Assets/Textures/" + name;
+        EXPECT_NE(stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4), 0);
+        const std::string key = "Assets\\Textures\\" + name;
+        recorded_.renderer.LoadTexture(key);
+        platform::ChangeWorkingDirectory(previous);
+        return key;
+    }
+
     test::RecordedRenderer recorded_;
     test::TestScene scene_;
     DrawLists lists_;
@@ -163,9 +179,6 @@ TEST_F(RendererPassesTest, FlatColouredSpritesSpanTheWholeTextureAndImagesTheirR
 // A hidden menu is drawn from a clear frame of its sheet, and a faded one at
 // no alpha: every fragment would be discarded, so neither reaches the GPU.
 TEST_F(RendererPassesTest, SpritesThatCannotShowAreNotSent) {
-    test::ScratchDir scratch;
-    const std::filesystem::path previous = std::filesystem::current_path();
-    platform::ChangeWorkingDirectory(scratch.Path());
     // Two 4 x 4 cells side by side: the left one opaque, the right one clear.
     std::vector<unsigned char> pixels(8 * 4 * 4, 0);
     for (int row = 0; row < 4; ++row) {
@@ -173,11 +186,7 @@ TEST_F(RendererPassesTest, SpritesThatCannotShowAreNotSent) {
             pixels[static_cast<std::size_t>((row * 8 + column) * 4 + 3)] = 255;
         }
     }
-    std::filesystem::create_directories("Assets/Textures");
-    ASSERT_NE(stbi_write_png("Assets/Textures/sheet.png", 8, 4, 4, pixels.data(), 8 * 4), 0);
-    const std::string sheet = "Assets\\Textures\\sheet.png";
-    recorded_.renderer.LoadTexture(sheet);
-    platform::ChangeWorkingDirectory(previous);
+    const std::string sheet = SavedTexture("sheet.png", 8, 4, pixels);
 
     test::SpriteSpec spec;
     spec.texture = sheet;
@@ -207,6 +216,28 @@ TEST_F(RendererPassesTest, SpritesThatCannotShowAreNotSent) {
     }
     EXPECT_EQ(drawn, (std::vector<float>{1.0f, 4.0f}))
         << "the opaque cell and the sprite at the discard threshold";
+}
+
+TEST_F(RendererPassesTest, ASpriteThatCannotShowTakesNoTextureUnit) {
+    const std::string clear =
+        SavedTexture("clear.png", 4, 4, std::vector<unsigned char>(4 * 4 * 4, 0));
+    // Thirty-one textures leave one unit of the world pass's thirty-two.
+    for (int i = 1; i <= 31; ++i) {
+        SpriteAt(static_cast<float>(i * 20), Texture(i));
+    }
+    SpriteAt(32 * 20.0f, clear);
+    SpriteAt(33 * 20.0f, Texture(32));
+    RenderOneFrame();
+
+    const auto draws = QuadDraws();
+    ASSERT_FALSE(draws.empty());
+    for (const Draw& draw : draws) {
+        EXPECT_LT(draw.slot, QuadBatch::kMaxTextures);
+        for (const QuadVertex& vertex : draw.vertices) {
+            EXPECT_LT(vertex.slot, static_cast<float>(QuadBatch::kMaxTextures));
+        }
+    }
+    EXPECT_FLOAT_EQ(FirstX(draws.back()), 33 * 20.0f) << "the last texture is drawn";
 }
 
 TEST_F(RendererPassesTest, OnlyTheWorldIsLitAndOverlayPassesStayUnlitWhenTheyOverflow) {
