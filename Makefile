@@ -10,6 +10,10 @@ JOBS ?= $(shell nproc)
 ASAN_COPY ?= ON
 # A sanitizer's finding shows the calls that led to it.
 export UBSAN_OPTIONS ?= print_stacktrace=1
+# What the sanitized build checks. A long fuzzing run may build a third
+# folder without AddressSanitizer, which runs the slow targets faster:
+#   make fuzz SECONDS=3600 SANITIZE_DIR=build-fuzz SANITIZERS=undefined
+SANITIZERS ?= address,undefined
 # How long `make fuzz` runs each fuzz target.
 SECONDS ?= 60
 
@@ -43,7 +47,8 @@ test: build
 
 configure-sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKELVANE_SANITIZE=ON >/dev/null
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKELVANE_SANITIZE=ON \
+		-DKELVANE_SANITIZERS=$(SANITIZERS) >/dev/null
 
 build-sanitize: configure-sanitize
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)

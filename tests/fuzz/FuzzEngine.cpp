@@ -41,9 +41,9 @@ fs::path MakeRoot() {
     for (const char* folder : {"GridData", "MapData", "Assets/Animation", "Assets/Playback"}) {
         fs::create_directories(root / folder);
     }
-    // The scene the scene target writes is listed from the start, and is the
-    // scene the map data target's maps belong to: the fixture's every-element
-    // scene under the name Fuzz, which its root element must carry.
+    // The scene the scene target writes is listed from the start: the
+    // fixture's every-element scene under the name Fuzz, which its root
+    // element must carry.
     std::ifstream in(root / "Scenes/Everything.xml");
     std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (const std::string tag : {"<Everything>", "</Everything>"}) {
