@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 #include "base/Assert.h"
 #include "base/Log.h"
@@ -33,9 +34,23 @@ void FatalAssert(std::string_view message) {
 namespace fuzz {
 namespace {
 
+// The scratch folder of this run; a run that ends without a finding removes
+// it, one that stops on a finding leaves it to be looked at.
+fs::path& ScratchFolder() {
+    static fs::path folder;
+    return folder;
+}
+
+void RemoveScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(ScratchFolder(), ignored);
+}
+
 fs::path MakeRoot() {
     std::string scratch = (fs::temp_directory_path() / "kelvane-fuzz-XXXXXX").string();
     Require(::mkdtemp(scratch.data()) != nullptr, "a scratch folder can be made");
+    ScratchFolder() = scratch;
+    std::atexit(RemoveScratchFolder);
     const fs::path root = fs::path(scratch) / "root";
     fs::copy(KELVANE_FUZZ_FIXTURE, root, fs::copy_options::recursive);
     for (const char* folder : {"GridData", "MapData", "Assets/Animation", "Assets/Playback"}) {
