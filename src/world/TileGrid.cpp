@@ -11,6 +11,7 @@
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextSerializer.h"
 #include "world/BoundingBoxOps.h"
+#include "world/EntityDestruction.h"
 #include "world/EntityFactory.h"
 #include "world/EntityLoader.h"
 #include "world/World.h"
@@ -184,8 +185,9 @@ void TileGrid::LoadGridData(const std::string& name) {
             painted.push_back(tile.entity);
         }
     }
+    // Grid data may place a UI entity on a tile; it leaves the UI list.
     for (const Entity entity : painted) {
-        DestroyGameEntity(world_, entity);
+        DestroyListedEntity(world_, entity);
     }
     ResetTiles();
     shape_ = shape;

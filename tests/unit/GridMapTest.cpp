@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "HeadlessEngineTest.h"
 #include "ecs/components/Components.h"
 #include "world/BoundingBoxOps.h"
+#include "world/EntityDestruction.h"
 #include "world/EntityFactory.h"
 #include "world/GridGeometry.h"
 
@@ -175,6 +177,45 @@ TEST_F(GridMapTest, GridDataIsSavedAndLoadedBack) {
     EXPECT_TRUE(grid.Tiles()[0].occupied);
     EXPECT_TRUE(grid.Tiles()[5].occupied);
     EXPECT_EQ(PositionOf(grid.Tiles()[5].entity), glm::vec2(64, -32));
+
+    platform::ChangeWorkingDirectory(home);
+    fs::remove_all(root);
+}
+
+TEST_F(GridMapTest, AUIEntityPlacedByGridDataLeavesTheUIListWhenTheGridIsLoadedAgain) {
+    const fs::path root = fs::temp_directory_path() / "kelvane-grid-ui-test";
+    fs::remove_all(root);
+    fs::create_directories(root / "GridData");
+    std::ofstream(root / "GridData" / "Labels.xml") << R"(<?xml version="1.0"?>
+<Labels>
+  <MapCenter CenterPoint="0 0"/>
+  <MapSize Width="3" Height="2"/>
+  <TileXY TileX="64" TileY="64"/>
+  <Entities TotalCount="2"/>
+  <Entity0>
+    <EntityIndexOnGrid Index="0"/>
+    <EntityType><Type Value="Font"/></EntityType>
+  </Entity0>
+  <Entity1>
+    <EntityIndexOnGrid Index="5"/>
+    <EntityType><Type Value="Floor"/></EntityType>
+  </Entity1>
+</Labels>
+)";
+    const fs::path home = fs::current_path();
+    platform::ChangeWorkingDirectory(root);
+
+    World& world = GetEngine().world;
+    for (int load = 0; load < 2; ++load) {
+        world.tileGrid.LoadGridData("Labels");
+        for (const auto* list : {&world.gameEntities, &world.uiEntities}) {
+            for (const Entity entity : *list) {
+                EXPECT_TRUE(IsListedAlive(world, entity))
+                    << "load " << load << ", entity " << entity;
+            }
+        }
+        EXPECT_EQ(world.tileGrid.TileTable().size(), 2u);
+    }
 
     platform::ChangeWorkingDirectory(home);
     fs::remove_all(root);
