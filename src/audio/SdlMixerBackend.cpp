@@ -101,13 +101,21 @@ SdlMixerBackend::~SdlMixerBackend() {
 
 std::optional<IAudioBackend::SoundHandle> SdlMixerBackend::LoadSound(const std::string& path,
                                                                      bool loop) {
-    const std::string openable = OpenablePath(path);
-    if (!WaveChunksFit(ReadWholeFile(openable))) {
+    const std::string bytes = ReadWholeFile(OpenablePath(path));
+    if (bytes.empty()) {
+        Log()->error("Audio error: sound '{}' could not be loaded: no such file, or it is empty",
+                     path);
+        return std::nullopt;
+    }
+    if (!WaveChunksFit(bytes)) {
         Log()->error("Audio error: sound '{}' could not be loaded: a chunk runs past its end",
                      path);
         return std::nullopt;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(openable.c_str());
+    // Decoded from the bytes already read: the mixer leaves the file of some
+    // inputs it refuses open, and a file of its own would leak a descriptor.
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk) {
         ReportMixerError("sound '" + path + "' could not be loaded");
         return std::nullopt;
