@@ -134,8 +134,9 @@ void Renderer::DrawSprite(const UVRect& uv, const std::string& key, const QuadPl
     if (textures_.At(textureIndex).coverage.IsClear(region)) {
         return;
     }
-    int slotTextureIndex = 0;
-    const int slot = SlotFor(key, slotTextureIndex);
+    int slot = 0;
+    batch_.SlotFor(
+        key, [textureIndex] { return textureIndex; }, slot);
     batch_.Push(MakeQuad(placement, glm::vec4(ColourByName(colourName), alpha), region, slot));
     if (batch_.IsFull()) {
         Flush(passIsWorld_);
