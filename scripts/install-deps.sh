@@ -8,7 +8,7 @@ packages=(
   libglfw3-dev libglew-dev libimgui-dev libpugixml-dev libspdlog-dev libfmt-dev
   libstb-dev libglm-dev libsdl2-mixer-dev libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick libgl1-mesa-dri mesa-utils fonts-open-sans fonts-font-awesome
-  clang libclang-rt-14-dev bc
+  clang libclang-rt-14-dev bc python3
 )
 
 missing=()
