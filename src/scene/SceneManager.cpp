@@ -20,6 +20,7 @@
 #include "systems/AudioSystem.h"
 #include "systems/ParentChildSystem.h"
 #include "systems/ScriptSystem.h"
+#include "world/EntityDestruction.h"
 #include "world/EntityFactory.h"
 #include "world/EntityLoader.h"
 #include "world/World.h"
@@ -196,20 +197,7 @@ void SceneManager::ClearEntitiesAndMaps() {
     if (onSceneLeft) {
         onSceneLeft();
     }
-    world_.gameEntities.clear();
-    world_.uiEntities.clear();
-    world_.entityTypes.clear();
-    world_.uiButtons.clear();
-    world_.selectedGameEntity = 0;
-    world_.selectedUIEntity = 0;
-    world_.ecs.DestroyAllEntities();
-    // Ids start again from 0; the old player id would name another entity.
-    world_.ecs.SetPlayer(kNoEntity);
-    world_.tileGrid.ResetTiles();
-    world_.tileGrid.RebuildGrid();
-    world_.tileGrid.show = false;
-    world_.gameMap.ResetMap();
-    world_.collisionPartition.Reset();
+    DestroyAllEntitiesAndMaps(world_);
 }
 
 void SceneManager::LoadSceneFile(const std::string& name) {

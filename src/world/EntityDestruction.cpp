@@ -28,4 +28,21 @@ bool IsListedAlive(const World& world, Entity entity) {
            (Lists(world.gameEntities, entity) || Lists(world.uiEntities, entity));
 }
 
+void DestroyAllEntitiesAndMaps(World& world) {
+    world.gameEntities.clear();
+    world.uiEntities.clear();
+    world.entityTypes.clear();
+    world.uiButtons.clear();
+    world.selectedGameEntity = 0;
+    world.selectedUIEntity = 0;
+    world.ecs.DestroyAllEntities();
+    // Ids start again from 0; the old player id would name another entity.
+    world.ecs.SetPlayer(kNoEntity);
+    world.tileGrid.ResetTiles();
+    world.tileGrid.RebuildGrid();
+    world.tileGrid.show = false;
+    world.gameMap.ResetMap();
+    world.collisionPartition.Reset();
+}
+
 }  // namespace kelvane

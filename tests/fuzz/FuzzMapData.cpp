@@ -7,6 +7,7 @@
 #include "FuzzEngine.h"
 #include "ecs/RegisterComponents.h"
 #include "serialization/TextParseException.h"
+#include "world/EntityDestruction.h"
 
 using namespace kelvane;
 
@@ -19,14 +20,6 @@ World& MapWorld() {
         return made;
     }();
     return *world;
-}
-
-void ForgetEntities(World& world) {
-    world.gameMap.ResetMap();
-    world.gameEntities.clear();
-    world.uiEntities.clear();
-    world.entityTypes.clear();
-    world.ecs.DestroyAllEntities();
 }
 
 }  // namespace
@@ -53,6 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    ForgetEntities(world);
+    DestroyAllEntitiesAndMaps(world);
     return 0;
 }
