@@ -63,10 +63,11 @@ fuzz: configure-sanitize
 	cd $(SANITIZE_DIR) && KELVANE_FUZZ_SECONDS=$(SECONDS) ctest -L fuzz --output-on-failure \
 		-j $(JOBS) --timeout $$(($(SECONDS) + 300))
 
-# The soak for SECONDS seconds: make soak SECONDS=3600; WHOLE_GAME=1 laps
-# the whole game instead of the forest.
+# The soak for SECONDS seconds, an hour when not given: make soak SECONDS=600;
+# WHOLE_GAME=1 laps the whole game instead of the forest.
 soak: build
-	./scripts/soak.sh $(if $(WHOLE_GAME),--whole-game) $(SECONDS) $(BUILD_DIR)/kelvane
+	./scripts/soak.sh $(if $(WHOLE_GAME),--whole-game) \
+		$(if $(filter file,$(origin SECONDS)),3600,$(SECONDS)) $(BUILD_DIR)/kelvane
 
 bench: build
 	./$(BUILD_DIR)/bench/kelvane_bench
