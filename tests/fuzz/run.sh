@@ -14,10 +14,8 @@ seconds=${KELVANE_FUZZ_SECONDS:-$4}
 found=$(mktemp -d)
 trap 'rm -rf "$found"' EXIT
 mkdir -p fuzz-artifacts
-# The WAV target plays into SDL's silent driver. The mixer tries inputs
-# that look like MIDI with FluidSynth, whose OpenMP threads, one per core,
-# spin between inputs and took a dozen cores from a run beside them.
-export SDL_AUDIODRIVER=dummy OMP_NUM_THREADS=1
+# The WAV target plays into SDL's silent driver.
+export SDL_AUDIODRIVER=dummy
 
 regressions="$source/regressions/$name"
 if [ -d "$regressions" ] && [ -n "$(ls -A "$regressions")" ]; then
