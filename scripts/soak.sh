@@ -60,7 +60,8 @@ fi
 
 # Writes a recording of LAPS laps and prints its length in frames.
 write_recording() {  # file laps
-    local route=$out/$(basename "$1" .xml).route lap
+    local route lap
+    route=$out/$(basename "$1" .xml).route
     {
         cat "$out/first-lap.route"
         for ((lap = 1; lap < $2; lap++)); do cat "$out/next-lap.route"; done
