@@ -11,12 +11,12 @@
 # 2. The long run replays the laps one after the other for about the time.
 #    A recording keys its actions by the running time in float seconds,
 #    exact to the millisecond for the first 16,777 s, so one run of the
-#    program replays at most 900,000 frames (15,000 s); a longer soak is several
-#    runs of the same laps, and their dumps must all be identical. Each run
-#    is sampled every two seconds for its resident memory, which must stay
-#    flat after the run's first minute: no sample 1 % above the highest of
-#    that minute. No log may hold an error, and on --whole-game every lap
-#    must reach the credits.
+#    program replays at most 900,000 frames (15,000 s); a longer soak is
+#    several runs of the same laps, and their dumps must all be identical.
+#    Each run is sampled every two seconds for its resident memory, which
+#    must stay flat after the run's first minute: no sample 1 % above the
+#    highest of that minute. No log may hold an error, and on --whole-game
+#    every lap must reach the credits.
 # Writes memory.csv (run, seconds, RSS in KiB) and a summary in SOAK_DIR
 # (default: a scratch folder, removed unless SOAK_KEEP is set), and prints
 # the memory curve and the time per frame. Needs Python 3, which writes the
@@ -117,6 +117,8 @@ echo "run,seconds,rss_kib" >"$out/memory.csv"
 soak_start=$(date +%s)
 for run in $(seq 1 "$runs"); do
     log=$out/run$run.log
+    # Started here rather than through replay, so that $! is the program's
+    # own process, whose memory is sampled.
     "$program" "${replay_options[@]}" --playback "$out/laps.xml" --frames "$run_frames" \
         --dump-scene "$out/run$run.xml" >"$log" 2>&1 &
     pid=$!
