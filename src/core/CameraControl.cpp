@@ -35,6 +35,7 @@ GameCameraScene MakeGameCameraScene(Engine& engine) {
     scene.width = engine.window->CurrentWidth();
     scene.height = engine.window->CurrentHeight();
     scene.editorEnabled = engine.world.editorEnabled;
+    scene.simulating = engine.world.IsSimulating();
     scene.scriptIndex = engine.world.currentGameScriptIndex;
     scene.cameraPosition = PositionOf(engine.world.ecs, FindCameraEntity(engine));
     scene.hasPlayer = SceneHasPlayer(engine);

@@ -233,6 +233,8 @@ void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,
     for (std::size_t i = 0; i < entities.size(); ++i) {
         fileIndex[entities[i]] = i;
     }
+    // An entity the file holds is named by its place in it.
+    fileIndex.insert(extras.outsideLinks.begin(), extras.outsideLinks.end());
     writer.Reset();
     writer.PushChild(root);
     if (withTotalCount) {

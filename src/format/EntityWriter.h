@@ -37,6 +37,10 @@ struct EntityFileExtras {
     // The animation name an entity was loaded with when it has no animation
     // component (a preset's buttons are found by it); empty for none.
     std::function<std::string(Entity)> animationName;
+    // Links to entities the file does not hold, with the number each is
+    // written as: a preset loads over a scene and names the scene's own
+    // entities (Entity0, its camera) by their ids in the world.
+    std::map<Entity, std::size_t> outsideLinks;
 };
 
 void WriteEntities(ISerializer& writer, EcsCore& ecs, const std::string& root,

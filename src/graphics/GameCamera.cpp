@@ -96,8 +96,10 @@ void GameCamera::UpdateInEditor(const GameCameraScene& scene) {
     glm::vec2& camera = *scene.cameraPosition;
     glm::vec2 eye = camera / zoom;
     if (scene.hasPlayer && scene.playerPosition != nullptr) {
-        camera = *scene.playerPosition;
-        eye = camera;
+        eye = *scene.playerPosition;
+        if (scene.simulating) {
+            camera = eye;
+        }
     }
     const glm::vec2 window = WindowSize(scene);
     projection_ = Ortho(window.x / zoom, window.y / zoom);

@@ -22,6 +22,9 @@ struct GameCameraScene {
     // position (null when it has no transform).
     bool hasPlayer = false;
     const glm::vec2* playerPosition = nullptr;
+    // Whether the game runs. A stopped editor shows the player but leaves the
+    // Camera entity where the scene put it: what is saved is what was loaded.
+    bool simulating = true;
 };
 
 // The view of the game: orthographic, world units are pixels at zoom 1, and

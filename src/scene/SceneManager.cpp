@@ -1,6 +1,7 @@
 #include "scene/SceneManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/Log.h"
 #include "ecs/RegisterComponents.h"
@@ -271,8 +272,14 @@ bool SceneManager::SaveScene(const std::string& name) {
         Log()->error("Scene not saved: '{}' is not a plain name", name);
         return false;
     }
-    std::vector<Entity> entities = world_.gameEntities;
-    entities.insert(entities.end(), world_.uiEntities.begin(), world_.uiEntities.end());
+    // The map's cells and a preset's entities have files of their own;
+    // written here too, every save would add another copy of them.
+    std::vector<Entity> entities;
+    std::copy_if(world_.gameEntities.begin(), world_.gameEntities.end(),
+                 std::back_inserter(entities),
+                 [this](Entity entity) { return !world_.gameMap.HoldsEntity(entity); });
+    std::copy_if(world_.uiEntities.begin(), world_.uiEntities.end(), std::back_inserter(entities),
+                 [this](Entity entity) { return !presets_.HoldsEntity(entity); });
     EntityFileExtras extras;
     extras.animationName = [this](Entity entity) { return presets_.ButtonAnimationName(entity); };
     TextSerializer writer;

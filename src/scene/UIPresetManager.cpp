@@ -67,6 +67,7 @@ void UIPresetManager::LoadUIPreset(const std::string& name, bool clearFirst) {
     reader.LoadFile(path->string());
     const std::uint64_t count = ReadTotalCount(reader, name);
     const LoadedEntities loaded = LoadEntities(world_, reader, name, count, LoadMode::UIPreset);
+    presetEntities_.insert(loaded.entities.begin(), loaded.entities.end());
     for (std::size_t i = 0; i < loaded.entities.size(); ++i) {
         if (!loaded.animationNames[i].empty()) {
             OfferButton(loaded.animationNames[i], loaded.entities[i]);
@@ -91,6 +92,7 @@ void UIPresetManager::ClearUIPreset() {
     world_.uiEntities.clear();
     world_.selectedUIEntity = 0;
     currentPreset_.clear();
+    presetEntities_.clear();
 }
 
 bool UIPresetManager::SaveUIPreset(const std::string& name) {
@@ -101,6 +103,9 @@ bool UIPresetManager::SaveUIPreset(const std::string& name) {
     }
     EntityFileExtras extras;
     extras.animationName = [this](Entity entity) { return ButtonAnimationName(entity); };
+    for (const Entity entity : world_.gameEntities) {
+        extras.outsideLinks[entity] = entity;
+    }
     TextSerializer writer;
     WriteEntities(writer, world_.ecs, name, world_.uiEntities, extras);
     return writer.Save(path->string());
@@ -148,6 +153,7 @@ Entity UIPresetManager::Button(const std::string& group, int index) const {
 
 void UIPresetManager::ResetPerPresetState() {
     currentPreset_.clear();
+    presetEntities_.clear();
     buttons_.clear();
     switchChannel_ = kNoEntity;
 }
@@ -171,7 +177,8 @@ std::string UIPresetManager::ButtonAnimationName(Entity entity) const {
 }
 
 UIPresetManager::Contents UIPresetManager::Keep() const {
-    return {currentPreset_, switchChannel_, buttons_, carriedHealth, carriedAdrenaline};
+    return {currentPreset_, switchChannel_,    buttons_,
+            carriedHealth,  carriedAdrenaline, presetEntities_};
 }
 
 void UIPresetManager::PutBack(const Contents& contents) {
@@ -180,6 +187,7 @@ void UIPresetManager::PutBack(const Contents& contents) {
     buttons_ = contents.buttons;
     carriedHealth = contents.carriedHealth;
     carriedAdrenaline = contents.carriedAdrenaline;
+    presetEntities_ = contents.presetEntities;
 }
 
 }  // namespace kelvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -51,6 +52,9 @@ public:
     std::string ButtonAnimationName(Entity entity) const;
 
     const std::string& CurrentPreset() const { return currentPreset_; }
+    // Whether a preset file made the entity: it belongs to that file, not to
+    // the scene it was loaded over.
+    bool HoldsEntity(Entity entity) const { return presetEntities_.contains(entity); }
     Entity SwitchChannel() const { return switchChannel_; }
     // The entity registered under a group and index, or kNoEntity.
     Entity Button(const std::string& group, int index) const;
@@ -63,6 +67,7 @@ public:
         std::unordered_map<std::string, std::map<int, Entity>> buttons;
         int carriedHealth = 0;
         float carriedAdrenaline = 0.0f;
+        std::set<Entity> presetEntities;
     };
     Contents Keep() const;
     void PutBack(const Contents& contents);
@@ -79,6 +84,7 @@ private:
     std::string currentPreset_;
     Entity switchChannel_ = kNoEntity;
     std::unordered_map<std::string, std::map<int, Entity>> buttons_;
+    std::set<Entity> presetEntities_;
 };
 
 }  // namespace kelvane

@@ -67,9 +67,13 @@ void ParentChildSystem::Update() {
         if (position == nullptr || parentPosition == nullptr) {
             continue;
         }
+        const glm::vec2 linked = parentPosition->Position + link.Offset;
         if (following) {
-            position->Position = parentPosition->Position + link.Offset;
-        } else {
+            position->Position = linked;
+        } else if (position->Position != linked) {
+            // Only a child the designer moved takes a new offset: recomputing
+            // every offset from the positions would round them, and a save
+            // would write offsets nobody changed.
             link.Offset = position->Position - parentPosition->Position;
         }
     }

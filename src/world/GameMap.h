@@ -69,6 +69,8 @@ public:
     void PutBack(const Contents& contents);
 
     bool HasMap() const { return loaded_; }
+    // Whether the entity is one of the map's cells, made from its file.
+    bool HoldsEntity(Entity entity) const { return entityToCell_.contains(entity); }
     const std::map<int, Entity>& Cells() const { return cellToEntity_; }
 
     glm::vec2 gridMin{0.0f};
