@@ -32,23 +32,36 @@ bool Section(const char* icon, const char* title) {
     return ImGui::CollapsingHeader(header.c_str());
 }
 
-// A typed value and a slider over the same field.
+// A typed value and a slider over the same field. The range limits what the
+// user enters; a value from the file outside it stays as it is until then,
+// or merely showing an entity would change it.
 void FloatField(const char* label, const char* id, float& value, float min, float max) {
     ImGui::TextUnformatted(label);
     const std::string input = std::string("##") + id;
     const std::string slider = input + "2";
-    ImGui::InputFloat(input.c_str(), &value, 0.0f, 0.0f, kFloat);
+    if (ImGui::InputFloat(input.c_str(), &value, 0.0f, 0.0f, kFloat)) {
+        value = std::clamp(value, min, max);
+    }
     ImGui::SliderFloat(slider.c_str(), &value, min, max, kFloat, kClamp);
-    value = std::clamp(value, min, max);
 }
 
 void Vec2Field(const char* label, const char* id, glm::vec2& value, float min, float max) {
     ImGui::TextUnformatted(label);
     const std::string input = std::string("##") + id;
     const std::string slider = input + "2";
-    ImGui::InputFloat2(input.c_str(), glm::value_ptr(value), kFloat);
+    if (ImGui::InputFloat2(input.c_str(), glm::value_ptr(value), kFloat)) {
+        value = glm::clamp(value, glm::vec2(min), glm::vec2(max));
+    }
     ImGui::SliderFloat2(slider.c_str(), glm::value_ptr(value), min, max, kFloat, kClamp);
-    value = glm::clamp(value, glm::vec2(min), glm::vec2(max));
+}
+
+// A place in the world: typed, or dragged a unit a pixel, with no range.
+void WorldPointField(const char* label, const char* id, glm::vec2& value) {
+    ImGui::TextUnformatted(label);
+    const std::string input = std::string("##") + id;
+    const std::string drag = input + "2";
+    ImGui::InputFloat2(input.c_str(), glm::value_ptr(value), kFloat);
+    ImGui::DragFloat2(drag.c_str(), glm::value_ptr(value), 1.0f, 0.0f, 0.0f, kFloat);
 }
 
 const char* YesNo(bool value) {
@@ -72,6 +85,15 @@ void InspectorWindow::Update() {
     if (!ImGui::Begin(Title().c_str())) {
         ImGui::End();
         return;
+    }
+    if (ImGui::BeginPopupContextWindow()) {
+        if (ImGui::MenuItem("Expand All Sections")) {
+            sectionsOpen_ = true;
+        }
+        if (ImGui::MenuItem("Collapse All Sections")) {
+            sectionsOpen_ = false;
+        }
+        ImGui::EndPopup();
     }
     const Entity entity = SelectedEntity();
     std::string idText = entity == kNoEntity ? "No Entities" : "Entity " + std::to_string(entity);
@@ -119,7 +141,13 @@ void InspectorWindow::DrawSections(Entity entity) {
     EcsCore& ecs = engine_.world.ecs;
     const auto section = [&](auto record, const char* icon, const char* title, auto draw) {
         using Record = decltype(record);
-        if (ecs.HasComponent<Record>(entity) && Section(icon, title)) {
+        if (!ecs.HasComponent<Record>(entity)) {
+            return;
+        }
+        if (sectionsOpen_) {
+            ImGui::SetNextItemOpen(*sectionsOpen_);
+        }
+        if (Section(icon, title)) {
             ImGui::PushID(title);
             (this->*draw)(entity);
             ImGui::PopID();
@@ -146,6 +174,7 @@ void InspectorWindow::DrawSections(Entity entity) {
     section(SliderComponent{}, "\uf1de", "Slider", &InspectorWindow::DrawSlider);
     section(FontComponent{}, "\uf031", "Font", &InspectorWindow::DrawFont);
     section(PointLightComponent{}, "\uf0eb", "Point Light", &InspectorWindow::DrawPointLight);
+    sectionsOpen_.reset();
 }
 
 template <typename Record, typename Copy>
@@ -206,12 +235,12 @@ void InspectorWindow::DrawCollider(Entity entity) {
     BoundingBox& box = record.Box;
     ImGui::Checkbox("IsTrigger##trigger", &record.IsTrigger);
     ImGui::TextUnformatted("RectangleBoundingBox");
-    Vec2Field("Min: Position", "MinPos", box.Min_Position, -100.0f, 100.0f);
+    WorldPointField("Min: Position", "MinPos", box.Min_Position);
     Vec2Field("Min: DistfromPivot", "MinDist", box.Min_DistFromPivot, -100.0f, 100.0f);
-    Vec2Field("Max: Position", "MaxPos", box.Max_Position, -100.0f, 100.0f);
+    WorldPointField("Max: Position", "MaxPos", box.Max_Position);
     Vec2Field("Max: DistfromPivot", "MaxDist", box.Max_DistFromPivot, -100.0f, 100.0f);
     FloatField("Size", "Size", box.Size, 0.0f, 500.0f);
-    Vec2Field("Pivot", "Pivot", box.Pivot, -100.0f, 100.0f);
+    WorldPointField("Pivot", "Pivot", box.Pivot);
     Vec2Field("BBScale", "BBScale", box.BBScale, 0.0f, 500.0f);
     FloatField("BBRotation", "BBRotation", box.BBRotation, -360.0f, 360.0f);
     ImGui::Text("BoundingBoxType: %s", box.BBType == BoundingBoxKind::Rectangle ? "AABB"

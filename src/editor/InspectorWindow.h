@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
         : EditorWindow("Inspector"), engine_(engine), commands_(commands), state_(state) {}
 
     void Update() override;
+    // Opens (or closes) every section on the next frame, as the window's
+    // context menu does.
+    void SetAllSectionsOpen(bool open) { sectionsOpen_ = open; }
 
 private:
     Entity SelectedEntity() const;
@@ -68,6 +72,7 @@ private:
     std::string fontText_;
     std::string chosenScript_;
     EditRun editRun_;
+    std::optional<bool> sectionsOpen_;
 };
 
 }  // namespace kelvane

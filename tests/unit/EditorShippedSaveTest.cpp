@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,9 @@
 #include "ScratchDir.h"
 #include "TestPaths.h"
 #include "core/Engine.h"
+#include "editor/EditorCommands.h"
+#include "editor/EditorState.h"
+#include "editor/InspectorWindow.h"
 #include "editor/SceneSave.h"
 #include "editor/SettingsActions.h"
 #include "events/EventBus.h"
@@ -176,6 +180,70 @@ TEST(EditorShippedSave, EveryShippedPresetLoadedAndSavedReadsBackTheSame) {
             ASSERT_TRUE(SaveUIAs(engine.uiPresets, preset, names));
         });
         EXPECT_EQ(FirstDifference(shipped, loaded(preset)), "");
+    }
+}
+
+// Dear ImGui without a back end: frames are laid out and their widgets run,
+// nothing is drawn. The display is tall enough that no field is clipped.
+class HeadlessImGui {
+public:
+    HeadlessImGui() {
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = {1280.0f, 100000.0f};
+        io.IniFilename = nullptr;
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    }
+    ~HeadlessImGui() { ImGui::DestroyContext(); }
+
+    template <typename Draw>
+    void Frame(Draw&& draw) {
+        ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos({0.0f, 0.0f});
+        ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+        draw();
+        ImGui::Render();
+    }
+};
+
+std::string LiveDump(Engine& engine, const fs::path& file) {
+    EXPECT_TRUE(engine.DumpScene(file.string()));
+    std::string dump = ReadFile(file);
+    fs::remove(file);
+    return dump;
+}
+
+TEST(EditorShippedSave, ShowingEverySectionOfEveryEntityInTheInspectorChangesNothing) {
+    ShippedData data;
+    for (const std::string& scene : Stems(data.root() / "Scenes")) {
+        SCOPED_TRACE(scene);
+        WithEngine(data.root(), true, scene, [&](Engine& engine) {
+            HeadlessImGui imgui;
+            EditorCommands commands(engine);
+            EditorState state;
+            InspectorWindow inspector(engine, commands, state);
+            World& world = engine.world;
+            const std::string before = LiveDump(engine, data.root() / "dump.xml");
+            const auto showEach = [&](const std::vector<Entity>& list, std::uint64_t& selected) {
+                for (std::uint64_t i = 0; i < list.size(); ++i) {
+                    if (world.gameMap.HoldsEntity(list[i])) {
+                        continue;
+                    }
+                    selected = i;
+                    inspector.SetAllSectionsOpen(true);
+                    imgui.Frame([&] { inspector.Update(); });
+                    imgui.Frame([&] { inspector.Update(); });
+                }
+            };
+            showEach(world.gameEntities, world.selectedGameEntity);
+            state.editMode = EditorState::UIEntities;
+            showEach(world.uiEntities, world.selectedUIEntity);
+            EXPECT_EQ(FirstDifference(before, LiveDump(engine, data.root() / "dump.xml")), "");
+        });
     }
 }
 
