@@ -5,6 +5,7 @@
 #include "core/CameraControl.h"
 #include "core/Engine.h"
 #include "ecs/components/Components.h"
+#include "editor/ConsoleData.h"
 #include "editor/EditorCommands.h"
 #include "editor/EditorMessage.h"
 #include "editor/EntityFamily.h"
@@ -169,14 +170,11 @@ void HierarchyWindow::DrawAddMenu() {
         }
         if (ImGui::Selectable("Create Entity")) {
             const int type = EntityTypeFromName(name);
-            commands_.RecordEdit({}, [&] {
-                if (type == EntityType::UIObject || type == EntityType::Font) {
-                    CreateUIEntity(world, type);
-                } else {
-                    CreateGameEntity(world, type);
-                }
-            });
-            EditorMessage(name + " Entity Created!");
+            const bool ui = type == EntityType::UIObject || type == EntityType::Font;
+            commands_.RecordEdit(
+                {}, [&] { ui ? CreateUIEntity(world, type) : CreateGameEntity(world, type); });
+            // The factory has logged it; the console shows the same line once.
+            Console().AddLog(CreationMessage(ui ? EntityType::UIObject : type));
         }
         ImGui::TreePop();
     }

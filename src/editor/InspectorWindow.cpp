@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "core/Engine.h"
+#include "ecs/ComponentLookup.h"
 #include "ecs/components/Components.h"
 #include "editor/ComponentRules.h"
 #include "editor/EditorCommands.h"
@@ -66,6 +67,25 @@ void WorldPointField(const char* label, const char* id, glm::vec2& value) {
 
 const char* YesNo(bool value) {
     return value ? "true" : "false";
+}
+
+// The Inspector names every kind a record can hold; the files' name tables
+// leave the last kind of each to their fallback.
+const char* EnemyKindShown(int kind) {
+    return kind == EnemyKind::Melee    ? "EnemyMelee"
+           : kind == EnemyKind::Ranged ? "EnemyRanged"
+                                       : "EnemySuicide";
+}
+
+const char* InteractableKindShown(int kind) {
+    constexpr std::array<const char*, 3> kNames = {"InteractableWeapon", "InteractableHealthPotion",
+                                                   "InteractableAdrenalinePotion"};
+    return kind >= 0 && kind < static_cast<int>(kNames.size()) ? kNames[kind] : "";
+}
+
+const char* PhaseShown(int phase) {
+    constexpr std::array<const char*, 3> kNames = {"First", "Second", "Third"};
+    return phase >= 0 && phase < static_cast<int>(kNames.size()) ? kNames[phase] : "None";
 }
 
 bool ColourCombo(const char* id, int& choice) {
@@ -373,6 +393,9 @@ void InspectorWindow::DrawPlayerCombat(Entity entity) {
                 std::string(BoundingBoxKindName(record.AttackBox.BBType)).c_str());
     ImGui::Checkbox("BoundingBoxSetup", &record.AttackBox.BoundingBoxSetup);
     ImGui::Text("E_Arrow ID %d", static_cast<int>(record.ExplosiveArrow));
+    ImGui::Text("E_Arrow age %f", record.ExplosiveArrowAge);
+    ImGui::Text("E_Arrow lifetime %f", kExplosiveArrowLifetime);
+    ImGui::Text("E_Arrow active: %s", YesNo(record.ExplosiveArrowActive));
     ImGui::Text("godmode: %s", YesNo(record.Invulnerable));
     if (ImGui::CollapsingHeader("Attack Sequence")) {
         for (std::size_t k = 0; k < record.Sequences.size(); ++k) {
@@ -393,6 +416,7 @@ void InspectorWindow::DrawPlayerCombat(Entity entity) {
                 Vec2Field("KnockbackOnPlayer", "BowPush", step.BowKnockbackOnPlayer, 0.0f, 200.0f);
                 ImGui::InputInt("BowDamage", &step.BowDamage);
                 ImGui::InputInt("Bowshots", &step.BowShotCount);
+                FloatField("ArrowSpacing", "ArrowSpacing", step.ArrowSpacing, 0.0f, 50.0f);
                 FloatField("ArrowLifetime", "ArrowLife", step.ArrowLifetime, 0.0f, 500.0f);
                 FloatField("PhaseLifetime", "BowLife", step.BowPhaseLifetime, 0.0f, 200.0f);
                 Vec2Field("shotpointOffset", "BowShot", step.BowShotpointOffset, -100.0f, 100.0f);
@@ -402,7 +426,7 @@ void InspectorWindow::DrawPlayerCombat(Entity entity) {
         }
     }
     ImGui::Text("Weapon Type: %s", std::string(WeaponName(record.Weapon)).c_str());
-    ImGui::Text("CurrPhase: %d", record.CurrentPhase);
+    ImGui::Text("CurrPhase: %s", PhaseShown(record.CurrentPhase));
     ImGui::Text("AdrenalineMeter: %d", static_cast<int>(record.Adrenaline));
 }
 
@@ -410,6 +434,9 @@ void InspectorWindow::DrawAI(Entity entity) {
     const auto& record = engine_.world.ecs.GetComponent<AIComponent>(entity);
     ImGui::Text("chase: %s", YesNo(record.CanMove));
     ImGui::Text("No of Paths: %zu", record.Path.size());
+    // The chase waits while the enemy recovers from its attack.
+    const auto* combat = FindComponent<EnemyCombatComponent>(engine_.world.ecs, entity);
+    ImGui::Text("Timer: %.2f", combat != nullptr ? combat->RecoverTimer : 0.0f);
     ImGui::Text("Tree Index: %d", static_cast<int>(record.PathStep));
 }
 
@@ -494,14 +521,15 @@ void InspectorWindow::DrawEnemyCombat(Entity entity) {
     FloatField("SpawnTimer", "ESpawn", record.SpawnTimer, 0.0f, 60.0f);
     FloatField("deathtimer", "EDeath", record.DeathTimer, 0.0f, 60.0f);
     FloatField("deathLifetime", "EDeathLife", record.DeathLifetime, 0.0f, 60.0f);
-    ImGui::Text("EnemyType: %s", std::string(EnemyKindName(record.EnemyType)).c_str());
+    FloatField("IntervalAge", "EIntervalAge", record.RecoverTimer, 0.0f, 60.0f);
+    FloatField("IntervalLifetime", "EIntervalLife", record.RecoverLifetime, 0.0f, 60.0f);
+    ImGui::Text("EnemyType: %s", EnemyKindShown(record.EnemyType));
 }
 
 void InspectorWindow::DrawInteractable(Entity entity) {
     auto& record = engine_.world.ecs.GetComponent<InteractableComponent>(entity);
     ImGui::InputInt("InteractableHealth", &record.Health, 1, 100);
-    ImGui::Text("InteractableType: %s",
-                std::string(InteractableKindName(record.InteractableType)).c_str());
+    ImGui::Text("InteractableType: %s", InteractableKindShown(record.InteractableType));
     ImGui::Text("WeaponType: %s", std::string(WeaponName(record.WeaponType)).c_str());
 }
 

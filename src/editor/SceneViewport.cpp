@@ -170,7 +170,8 @@ void SceneViewport::HandleImageInput() {
     if (ImGui::IsMouseDragging(ImGuiMouseButton_Right)) {
         // The world under the cursor stays under it.
         const glm::vec2 moved =
-            WorldAt(mouse) - WorldAt(mouse - glm::vec2{io.MouseDelta.x, io.MouseDelta.y});
+            (WorldAt(mouse) - WorldAt(mouse - glm::vec2{io.MouseDelta.x, io.MouseDelta.y})) *
+            (camera.sensitivity / EditorCamera::kDefaultSensitivity);
         camera.position.x -= moved.x;
         camera.position.y -= moved.y;
         camera.followSuppressed = true;

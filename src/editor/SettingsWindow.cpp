@@ -78,7 +78,9 @@ void SettingsWindow::DrawTools() {
         engine_.window->SetSwapInterval(vsync);
     }
     LabelledCheckbox("Open Palette", "##Pal", state_.palette.open);
+    LabelledCheckbox("Load Map Disabled", "##Map", engine_.sceneManager.mapLoadingDisabled);
     DrawUIRow();
+    DrawCameraConfiguration();
     DrawVolumes();
     LabelledCheckbox("Enable Gameplay Controls", "##EGC", engine_.gameInput.gameplayControls);
     DrawPlayback();
@@ -126,6 +128,17 @@ void SettingsWindow::DrawUIRow() {
         engine_.uiPresets.ClearUIPreset();
         commands_.history.Clear();
     }
+}
+
+void SettingsWindow::DrawCameraConfiguration() {
+    LabelledCheckbox("Camera Configurations", "##Cam", cameraShown_);
+    if (!cameraShown_) {
+        return;
+    }
+    ImGui::TextUnformatted("Cam Sensitivity: ");
+    ImGui::SameLine();
+    ImGui::SliderFloat("##CamSen", &engine_.editorCamera.sensitivity, 0.0f, 10000.0f, "%.0f",
+                       ImGuiSliderFlags_AlwaysClamp);
 }
 
 void SettingsWindow::DrawVolumes() {
@@ -202,6 +215,7 @@ void SettingsWindow::DrawConfiguration() {
     ImGui::Text("Window Height: %d", window.CurrentHeight());
     ImGui::Text("Editor State: %s", TrueFalse(engine_.world.editorEnabled));
     ImGui::Text("VSYNC: %s", TrueFalse(engine_.vsync));
+    ImGui::Text("Fullscreen: %s", TrueFalse(window.IsFullScreen()));
 }
 
 void SettingsWindow::DrawExit() {

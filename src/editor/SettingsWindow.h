@@ -27,6 +27,7 @@ private:
     void DrawTools();
     void DrawGridRow();
     void DrawUIRow();
+    void DrawCameraConfiguration();
     void DrawVolumes();
     void DrawPlayback();
     void DrawConfiguration();
@@ -51,6 +52,7 @@ private:
     bool saveUIOpen_ = false;
     bool loadUIOpen_ = false;
     bool volumesShown_ = false;
+    bool cameraShown_ = false;
     bool playbackShown_ = false;
     std::string saveGridName_;
     std::string loadGridName_;

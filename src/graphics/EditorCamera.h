@@ -28,6 +28,10 @@ public:
     glm::vec3 lookOffset{0.0f, 0.0f, -1.0f};
     glm::vec3 up{0.0f, 1.0f, 0.0f};
     float panSpeed = 0.1f;
+    // How far a drag with the right button pans: at the default the world
+    // under the cursor stays under it; half pans half as far.
+    static constexpr float kDefaultSensitivity = 5000.0f;
+    float sensitivity = kDefaultSensitivity;
     float zoom = 1.0f;
     // Set while the user drives the view; the camera then does not follow.
     bool followSuppressed = false;

@@ -232,7 +232,9 @@ void SceneManager::ApplyArrivalRules(const std::string& name) {
             combat->Adrenaline = presets.carriedAdrenaline;
         }
     }
-    world_.gameMap.LoadMapData(name);
+    if (!world_.editorEnabled || !mapLoadingDisabled) {
+        world_.gameMap.LoadMapData(name);
+    }
     if (HasPauseMenu(name)) {
         presets.LoadUIPreset("Pause", true);
     }

@@ -58,6 +58,10 @@ public:
     // the game leaves it empty, and a broken file stops it.
     std::function<void(const std::string& message)> onBrokenFile;
 
+    // Set by the editor's settings: levels then open without their map, for
+    // working on the scene's own entities. The game always loads the map.
+    bool mapLoadingDisabled = false;
+
     // Called when the open scene is torn down for another (loaded, or made
     // empty): the editor lets go of what it holds of the old scene's ids.
     std::function<void()> onSceneLeft;

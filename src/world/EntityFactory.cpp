@@ -43,6 +43,10 @@ void Unlist(std::vector<Entity>& list, std::uint64_t& selected, Entity entity) {
 
 }  // namespace
 
+std::string CreationMessage(int type) {
+    return std::string(EntityTypeName(type)) + " Entity Created!";
+}
+
 Entity CreateGameEntity(World& world, int type) {
     const Entity entity = CreateWithRecords(world.ecs, type);
     if (type == EntityType::Player) {
@@ -51,7 +55,7 @@ Entity CreateGameEntity(World& world, int type) {
     world.gameEntities.push_back(entity);
     world.selectedGameEntity = world.gameEntities.size() - 1;
     world.entityTypes[entity] = type;
-    Log()->info("{} Entity Created!", EntityTypeName(type));
+    Log()->info("{}", CreationMessage(type));
     return entity;
 }
 
@@ -59,7 +63,7 @@ Entity CreateUIEntity(World& world, int type) {
     const Entity entity = CreateWithRecords(world.ecs, type);
     world.uiEntities.push_back(entity);
     world.entityTypes[entity] = type == EntityType::Font ? EntityType::Font : EntityType::UIObject;
-    Log()->info("UIObject Entity Created!");
+    Log()->info("{}", CreationMessage(EntityType::UIObject));
     return entity;
 }
 

@@ -14,6 +14,10 @@ struct World;
 // Creating and destroying entities together with the world's registry: the
 // game and UI entity lists, the type map and the editor's selections.
 
+// What making an entity of the type logs: a UI entity, Font or not, is
+// logged as a UIObject.
+std::string CreationMessage(int type);
+
 // A new entity of the type with an entity record and a transform, listed as
 // a game entity and selected. A Player becomes the player entity.
 Entity CreateGameEntity(World& world, int type);

@@ -151,6 +151,20 @@ TEST(EditorShippedSave, EveryShippedSceneOpenedAndSavedLoadsAsTheSameWorld) {
     }
 }
 
+TEST(EditorShippedSave, ALevelOpenedWithoutItsMapSavesAsTheSameWorld) {
+    ShippedData data;
+    const std::string shipped = GameDump(data.root(), "FORESTSTAGE");
+    WithEngine(data.root(), true, std::nullopt, [&](Engine& engine) {
+        engine.sceneManager.mapLoadingDisabled = true;
+        ASSERT_TRUE(engine.sceneManager.ChangeScene("FORESTSTAGE"));
+        EXPECT_FALSE(engine.world.gameMap.HasMap());
+        EXPECT_EQ(engine.world.gameEntities.size(), 28u);
+        ASSERT_TRUE(SaveOpenScene(engine));
+    });
+    // The game loads the map whatever the editor's setting.
+    EXPECT_EQ(FirstDifference(shipped, GameDump(data.root(), "FORESTSTAGE")), "");
+}
+
 TEST(EditorShippedSave, EveryShippedPresetLoadedAndSavedReadsBackTheSame) {
     ShippedData data;
     const std::vector<std::string> presets = Stems(data.root() / "Game" / "UIPresets");
