@@ -3,6 +3,26 @@
 #include "editor/ConsoleData.h"
 
 namespace kelvane {
+namespace {
+
+// Strong enough to read on the light themes and the dark ones alike.
+const ImVec4 kWarningColour{0.80f, 0.50f, 0.00f, 1.00f};
+const ImVec4 kErrorColour{0.85f, 0.10f, 0.10f, 1.00f};
+
+void DrawLine(const ConsoleData& console, std::size_t k) {
+    const std::string_view line = console.Line(k);
+    const ConsoleLevel level = console.LevelOf(k);
+    if (level == ConsoleLevel::Info) {
+        ImGui::TextUnformatted(line.data(), line.data() + line.size());
+        return;
+    }
+    ImGui::PushStyleColor(ImGuiCol_Text,
+                          level == ConsoleLevel::Error ? kErrorColour : kWarningColour);
+    ImGui::TextUnformatted(line.data(), line.data() + line.size());
+    ImGui::PopStyleColor();
+}
+
+}  // namespace
 
 void ConsoleLogWindow::Update() {
     bool shown = true;
@@ -52,7 +72,7 @@ void ConsoleLogWindow::DrawLines() {
         for (std::size_t k = 0; k < count; ++k) {
             const std::string_view line = console.Line(k);
             if (filter_.PassFilter(line.data(), line.data() + line.size())) {
-                ImGui::TextUnformatted(line.data(), line.data() + line.size());
+                DrawLine(console, k);
             }
         }
     } else {
@@ -60,8 +80,7 @@ void ConsoleLogWindow::DrawLines() {
         clipper.Begin(static_cast<int>(count));
         while (clipper.Step()) {
             for (int k = clipper.DisplayStart; k < clipper.DisplayEnd; ++k) {
-                const std::string_view line = console.Line(static_cast<std::size_t>(k));
-                ImGui::TextUnformatted(line.data(), line.data() + line.size());
+                DrawLine(console, static_cast<std::size_t>(k));
             }
         }
         clipper.End();

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "editor/ConsoleData.h"
+#include "editor/ConsoleSink.h"
 
 namespace kelvane {
 
@@ -10,9 +11,16 @@ void EditorMessage(const std::string& text) {
     Console().AddLog(text);
 }
 
+void EditorWarning(const std::string& text) {
+    const ConsoleSinkPause once;
+    Log()->warn("{}", text);
+    Console().AddLog(text, ConsoleLevel::Warning);
+}
+
 void EditorError(const std::string& text) {
+    const ConsoleSinkPause once;
     Log()->error("{}", text);
-    Console().AddLog(text);
+    Console().AddLog(text, ConsoleLevel::Error);
 }
 
 }  // namespace kelvane

@@ -8,7 +8,10 @@ namespace kelvane {
 // and appended to the editor console.
 void EditorMessage(const std::string& text);
 
-// A failure the user must see: logged at error level and put in the console.
+// Something the user should know went amiss: at warning level in both.
+void EditorWarning(const std::string& text);
+
+// A failure the user must see: at error level in both.
 void EditorError(const std::string& text);
 
 }  // namespace kelvane
