@@ -11,6 +11,7 @@
 #include "editor/Editor.h"
 #include "platform/CloseSignals.h"
 #include "platform/FileSystem.h"
+#include "platform/UserDirs.h"
 
 using namespace kelvane;
 
@@ -48,9 +49,12 @@ int main(int argc, char** argv) {
         EngineInstance() = std::make_unique<Engine>();
         Engine& engine = GetEngine();
         engine.Init(options);
-        // The editor draws into the window; a headless run has none.
+        // The editor draws into the window; a headless run has none. Runs
+        // meant to repeat (replays, fixed steps) touch no per-user file.
         if (engine.world.editorEnabled && !engine.IsHeadless()) {
-            engine.AttachEditor(std::make_unique<Editor>(engine));
+            const bool userFiles = !options.playback && !options.fixedStep;
+            engine.AttachEditor(std::make_unique<Editor>(
+                engine, userFiles ? platform::UserConfigFolder() : std::nullopt));
         }
         engine.Run();
     } catch (const std::exception& error) {

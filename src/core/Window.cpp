@@ -87,8 +87,19 @@ void Window::Update() {
     }
     glfwGetWindowSize(handle_, &currentWidth_, &currentHeight_);
     if (glfwWindowShouldClose(handle_)) {
-        closeRequested_ = true;
+        glfwSetWindowShouldClose(handle_, GLFW_FALSE);
+        if (!closeGuard || closeGuard()) {
+            closeRequested_ = true;
+        }
     }
+}
+
+void Window::ShowTitle(const std::string& text) {
+    if (handle_ == nullptr || text == shownTitle_) {
+        return;
+    }
+    shownTitle_ = text;
+    glfwSetWindowTitle(handle_, text.c_str());
 }
 
 void Window::Present() {

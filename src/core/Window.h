@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct GLFWwindow;
@@ -53,6 +54,12 @@ public:
     int ViewWidth() const { return viewWidth_; }
     int ViewHeight() const { return viewHeight_; }
     const std::string& Title() const { return title_; }
+    // Shows the text as the window's title; Title() stays the configured one.
+    void ShowTitle(const std::string& text);
+
+    // Asked when the window system wants the window closed (its close box):
+    // false keeps it open. A close the program requests is never asked about.
+    std::function<bool()> closeGuard;
 
 private:
     GLFWwindow* handle_ = nullptr;
@@ -69,6 +76,7 @@ private:
     int viewWidth_;
     int viewHeight_;
     std::string title_;
+    std::string shownTitle_;
     bool closeRequested_ = false;
     bool fullScreen_ = false;
     bool libraryStarted_ = false;

@@ -13,14 +13,15 @@
 #include "editor/HierarchyWindow.h"
 #include "editor/InspectorWindow.h"
 #include "editor/ProfilerWindow.h"
+#include "editor/QuestionBox.h"
 #include "editor/SceneViewport.h"
 #include "editor/SettingsWindow.h"
 #include "editor/TilePaletteWindow.h"
 
 namespace kelvane {
 
-Editor::Editor(Engine& engine)
-    : engine_(engine), layer_(engine.window->Handle()), commands_(engine) {
+Editor::Editor(Engine& engine, std::optional<std::filesystem::path> userFolder)
+    : engine_(engine), layer_(engine.window->Handle()), commands_(engine, std::move(userFolder)) {
     windows_.push_back(std::make_unique<SceneViewport>(engine, commands_, state_));
     windows_.push_back(std::make_unique<InspectorWindow>(engine, commands_, state_));
     windows_.push_back(std::make_unique<HierarchyWindow>(engine, commands_, state_));
@@ -33,14 +34,41 @@ Editor::Editor(Engine& engine)
     for (const auto& window : windows_) {
         window->Init();
     }
+    // Closing the window with unsaved edits asks first; a signal still
+    // closes at once.
+    engine.window->closeGuard = [this] { return commands_.AllowClose(); };
     EditorMessage("Editor Initialized!");
 }
 
+Editor::~Editor() {
+    engine_.window->closeGuard = nullptr;
+}
+
 void Editor::BeginFrame() {
+    GiveKeysToTheGame();
     layer_.NewFrame();
 }
 
+void Editor::GiveKeysToTheGame() {
+    const bool playing = engine_.world.playing;
+    // The game reads the arrow keys, Space and Enter; the editor's buttons
+    // must not move or press with them meanwhile.
+    layer_.SetKeyboardNavigation(!playing);
+    if (playing && !gameHadKeys_) {
+        // Nor may a field or button that had the keyboard keep it.
+        ImGui::SetWindowFocus(nullptr);
+    }
+    gameHadKeys_ = playing;
+}
+
+void Editor::ShowTitle() {
+    const std::string unsaved = commands_.HasUnsavedEdits() ? "*" : "";
+    engine_.window->ShowTitle(commands_.OpenSceneName() + unsaved + " - " +
+                              engine_.window->Title());
+}
+
 void Editor::Update() {
+    ShowTitle();
     DrawMainMenu(commands_, engine_.world, requests_);
     if (requests_.resetLayout) {
         placeAlways_ = true;
@@ -58,6 +86,7 @@ void Editor::Update() {
     placeAlways_ = false;
     hotReload_.Poll(ImGui::GetTime());
     hotReload_.DrawSceneQuestion();
+    DrawEditorQuestion(commands_);
 }
 
 void Editor::Render() {

@@ -10,6 +10,8 @@
 #include "editor/EditorMessage.h"
 #include "editor/EntityFamily.h"
 #include "editor/EntityLabels.h"
+#include "editor/HierarchyRows.h"
+#include "editor/QuestionBox.h"
 #include "world/EntityFactory.h"
 
 namespace kelvane {
@@ -17,6 +19,7 @@ namespace {
 
 constexpr const char* kSceneIcon = "\uf009 ";
 constexpr const char* kEntityIcon = "\uf096  ";
+constexpr const char* kMapIcon = "\uf0ce ";
 
 // Types made by the game itself, or only once per scene, are not offered.
 bool Offered(int type) {
@@ -56,21 +59,25 @@ void HierarchyWindow::Update() {
     ImGui::Text("\nEntity Count: %u\n", world.ecs.GetLivingEntityCount());
     ImGui::Separator();
     ImGui::TextUnformatted("Entities Library");
-    filter_.Draw("Filter");
+    const bool filterChanged = filter_.Draw("Filter");
+    if (ImGui::IsItemHovered()) {
+        ImGui::SetTooltip("Finds entities by name or id");
+    }
 
     const bool uiList = state_.editMode == EditorState::UIEntities;
     const std::string node = uiList ? std::string("UI List") : kSceneIcon + sceneLabel_;
     if (ImGui::TreeNodeEx(node.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
         if (uiList) {
-            DrawEntityList(world.uiEntities, world.selectedUIEntity);
+            DrawEntityList(world.uiEntities, world.selectedUIEntity, filterChanged);
         } else {
-            DrawEntityList(world.gameEntities, world.selectedGameEntity);
+            DrawEntityList(world.gameEntities, world.selectedGameEntity, filterChanged);
         }
         ImGui::TreePop();
     }
     DrawAddMenu();
     ImGui::SameLine();
     DrawDeleteMenu(uiList);
+    DrawDeleteQuestion();
     ImGui::End();
 }
 
@@ -88,30 +95,65 @@ void HierarchyWindow::UpdateSceneLabel() {
 }
 
 void HierarchyWindow::DrawSaveRow() {
+    // A typed name belongs to the scene it was typed for.
+    if (const std::string open = commands_.OpenSceneName(); open != nameTypedFor_) {
+        nameTypedFor_ = open;
+        sceneNameBuffer_.clear();
+    }
     ImGui::TextUnformatted("\nSave Scene");
-    // The typed name is kept for the designer's notes: Save always writes the
-    // open scene (or Default), never a file of another scene.
     ImGui::InputTextWithHint("##SaveScene", "Enter Scene Name", &sceneNameBuffer_);
     if (ImGui::IsItemHovered()) {
-        ImGui::SetTooltip("Note: Save scene in this format -> <filename>");
+        ImGui::SetTooltip(
+            "Save saves the open scene; with a name typed here it saves the scene as\n"
+            "Scenes/<name>.xml (letters, digits, _ and -) and goes on with that file.");
     }
     ImGui::SameLine();
     if (ImGui::Button("Save")) {
-        commands_.Save();
+        if (sceneNameBuffer_.empty()) {
+            commands_.Save();
+        } else {
+            commands_.AskSaveAs(sceneNameBuffer_);
+        }
     }
 }
 
-void HierarchyWindow::DrawEntityList(std::vector<Entity>& list, std::uint64_t& selected) {
+void HierarchyWindow::DrawEntityList(std::vector<Entity>& list, std::uint64_t& selected,
+                                     bool filterChanged) {
+    EcsCore& ecs = engine_.world.ecs;
+    const auto listed = [&](std::size_t position) {
+        return ecs.IsAlive(list[position]) && ecs.HasComponent<EntityComponent>(list[position]);
+    };
+    const auto shown = [&](std::size_t position) {
+        return !filter_.IsActive() ||
+               filter_.PassFilter(
+                   FilterText(DisplayName(ecs, list[position]), list[position]).c_str());
+    };
+    const HierarchyRows rows =
+        SortHierarchyRows(list, MapTiles(engine_.world.gameMap), listed, shown);
+    DrawRows(list, rows.entities, selected);
+    if (rows.mapTileCount == 0) {
+        return;
+    }
+    // Filtering opens the map's row on what it found.
+    if (filterChanged && filter_.IsActive() && !rows.mapTiles.empty()) {
+        ImGui::SetNextItemOpen(true);
+    }
+    const std::string count = filter_.IsActive() ? std::to_string(rows.mapTiles.size()) + " of " +
+                                                       std::to_string(rows.mapTileCount)
+                                                 : std::to_string(rows.mapTileCount);
+    const std::string label = std::string(kMapIcon) + "Map (" + count + " tiles)###MapTiles";
+    if (ImGui::TreeNodeEx(label.c_str())) {
+        DrawRows(list, rows.mapTiles, selected);
+        ImGui::TreePop();
+    }
+}
+
+void HierarchyWindow::DrawRows(std::vector<Entity>& list, const std::vector<std::size_t>& rows,
+                               std::uint64_t& selected) {
     EcsCore& ecs = engine_.world.ecs;
     const auto show = [&](std::size_t position) {
         const Entity entity = list[position];
-        if (!ecs.IsAlive(entity) || !ecs.HasComponent<EntityComponent>(entity)) {
-            return;
-        }
         const std::string name = DisplayName(ecs, entity);
-        if (!filter_.PassFilter(name.c_str())) {
-            return;
-        }
         const std::string label = kEntityIcon + name + " " + std::to_string(entity);
         const bool current = position == selected;
         ImGui::PushID(static_cast<int>(entity));
@@ -128,19 +170,13 @@ void HierarchyWindow::DrawEntityList(std::vector<Entity>& list, std::uint64_t& s
         }
         ImGui::PopID();
     };
-    if (filter_.IsActive()) {
-        for (std::size_t position = 0; position < list.size(); ++position) {
-            show(position);
-        }
-        return;
-    }
     // Only the rows in view are drawn, so a scene of thousands of entities
     // costs what a screenful does.
     ImGuiListClipper clipper;
-    clipper.Begin(static_cast<int>(list.size()));
+    clipper.Begin(static_cast<int>(rows.size()));
     while (clipper.Step()) {
         for (int row = clipper.DisplayStart; row < clipper.DisplayEnd; ++row) {
-            show(static_cast<std::size_t>(row));
+            show(rows[static_cast<std::size_t>(row)]);
         }
     }
 }
@@ -191,22 +227,52 @@ void HierarchyWindow::DrawDeleteMenu(bool uiList) {
     World& world = engine_.world;
     // Built afresh each frame: a renamed or removed entity shows at once.
     const auto entries = RemovalEntries(world.ecs, uiList ? world.uiEntities : world.gameEntities);
-    for (const RemovalEntry& entry : entries) {
-        ImGui::PushID(static_cast<int>(entry.entity));
-        const bool chosen = ImGui::Selectable(entry.label.c_str());
-        ImGui::PopID();
-        if (chosen) {
-            std::string line;
-            commands_.RecordEdit(WithDescendants(world, entry.entity), [&] {
-                line = DestroyChosenEntity(world, uiList, entry.entity, FindCameraEntity(engine_));
-            });
-            if (!line.empty()) {
-                EditorMessage(line);
+    const Entity camera = FindCameraEntity(engine_);
+    ImGuiListClipper clipper;
+    clipper.Begin(static_cast<int>(entries.size()));
+    while (clipper.Step()) {
+        for (int row = clipper.DisplayStart; row < clipper.DisplayEnd; ++row) {
+            const RemovalEntry& entry = entries[static_cast<std::size_t>(row)];
+            ImGui::PushID(static_cast<int>(entry.entity));
+            const bool chosen = ImGui::Selectable(entry.label.c_str());
+            ImGui::PopID();
+            // The camera is never deleted: nothing to ask about.
+            if (chosen && (uiList || entry.entity != camera)) {
+                deleting_ = PendingDelete{entry.entity, uiList, entry.label};
             }
-            break;
         }
     }
     ImGui::EndPopup();
+}
+
+void HierarchyWindow::DrawDeleteQuestion() {
+    if (!deleting_) {
+        return;
+    }
+    World& world = engine_.world;
+    const std::vector<Entity> family = WithDescendants(world, deleting_->entity);
+    std::string text = "Delete " + deleting_->label;
+    if (family.size() > 1) {
+        text += " and its " + std::to_string(family.size() - 1) +
+                (family.size() == 2 ? " child" : " children");
+    }
+    text += "?";
+    const auto answer = AskInModal("Delete entity?", text, "Delete", nullptr);
+    if (!answer) {
+        return;
+    }
+    const PendingDelete chosen = *deleting_;
+    deleting_.reset();
+    if (answer != QuestionAnswer::Yes) {
+        return;
+    }
+    std::string line;
+    commands_.RecordEdit(family, [&] {
+        line = DestroyChosenEntity(world, chosen.uiList, chosen.entity, FindCameraEntity(engine_));
+    });
+    if (!line.empty()) {
+        EditorMessage(line);
+    }
 }
 
 }  // namespace kelvane

@@ -223,6 +223,7 @@ void HotReload::ReloadScene() {
         return;
     }
     history_.Clear();
+    history_.MarkClean();
     cleanRevision_ = history_.Revision();
     EditorMessage(name + ".xml changed on disk and was reloaded.");
 }

@@ -31,6 +31,15 @@ void ImGuiLayer::NewFrame() {
     ImGui::NewFrame();
 }
 
+void ImGuiLayer::SetKeyboardNavigation(bool on) {
+    ImGuiIO& io = ImGui::GetIO();
+    if (on) {
+        io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    } else {
+        io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableKeyboard;
+    }
+}
+
 void ImGuiLayer::Render() {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -15,6 +15,9 @@ public:
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
     void NewFrame();
+    // Whether the arrow keys, Space and Enter move between and press the
+    // editor's buttons. The game takes them while it plays.
+    void SetKeyboardNavigation(bool on);
     void Render();
     // Releases the back ends' GL objects and the context; safe to call twice.
     void Shutdown();

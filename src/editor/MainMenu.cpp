@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "editor/EditorCommands.h"
 #include "editor/EditorMessage.h"
 #include "editor/Themes.h"
@@ -16,26 +18,45 @@ constexpr const char* kCredits[] = {
     "engine, game, editor, art, sound and levels.",
 };
 
+// The recent scenes, newest first; one no longer in this data folder's
+// Scenes is shown greyed.
+void OpenRecentMenu(EditorCommands& commands, const World& world) {
+    // A copy: opening a scene puts it first in the list.
+    const std::vector<std::string> names = commands.Recent().Names();
+    if (!ImGui::BeginMenu("Open Recent", !names.empty())) {
+        return;
+    }
+    for (const std::string& name : names) {
+        const bool listed = std::find(world.sceneNames.begin(), world.sceneNames.end(), name) !=
+                            world.sceneNames.end();
+        if (ImGui::MenuItem(name.c_str(), nullptr, false, listed)) {
+            commands.AskOpenScene(name);
+        }
+    }
+    ImGui::EndMenu();
+}
+
 void FileMenu(EditorCommands& commands, const World& world) {
     if (!ImGui::BeginMenu("File")) {
         return;
     }
     if (ImGui::MenuItem("New Scene")) {
-        commands.NewScene();
+        commands.AskNewScene();
     }
     if (ImGui::BeginMenu("Open Scene")) {
         for (std::size_t i = 0; i < world.sceneNames.size(); ++i) {
             if (ImGui::MenuItem(world.sceneNames[i].c_str())) {
-                commands.OpenScene(i);
+                commands.AskOpenScene(i);
             }
         }
         ImGui::EndMenu();
     }
+    OpenRecentMenu(commands, world);
     if (ImGui::MenuItem("Save", "Ctrl+S")) {
         commands.Save();
     }
     if (ImGui::MenuItem("Exit")) {
-        commands.Exit();
+        commands.AskExit();
     }
     ImGui::EndMenu();
 }

@@ -26,11 +26,14 @@ std::string SaveTargetName(const Engine& engine) {
 }
 
 bool SaveOpenScene(Engine& engine) {
+    return SaveSceneAs(engine, SaveTargetName(engine));
+}
+
+bool SaveSceneAs(Engine& engine, const std::string& name) {
     if (engine.world.playing) {
         EditorMessage("The scene is not saved while the game plays: stop it first.");
         return false;
     }
-    const std::string name = SaveTargetName(engine);
     if (!engine.sceneManager.SaveScene(name)) {
         EditorError(name + ".xml could not be saved.");
         return false;

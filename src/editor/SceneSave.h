@@ -16,4 +16,8 @@ std::string SaveTargetName(const Engine& engine);
 // then holds the simulation and not the edits. True when the file was written.
 bool SaveOpenScene(Engine& engine);
 
+// The same save under a name the designer chose, whatever file it replaces;
+// whoever asks for it has asked about that first.
+bool SaveSceneAs(Engine& engine, const std::string& name);
+
 }  // namespace kelvane

@@ -70,7 +70,8 @@ void UndoHistory::End(World& world) {
         return;
     }
     DropUndone();
-    ++revision_;
+    step.revisionBefore = revision_;
+    step.revisionAfter = NewRevision();
     Keep(std::move(step));
 }
 
@@ -82,6 +83,11 @@ void UndoHistory::Keep(Step step) {
     }
     if (step.bytes > maxBytes_) {
         Log()->warn("This edit is too large to undo ({} bytes).", step.bytes);
+        // Undoing the steps before it no longer gives back a state the scene had.
+        for (Step& kept : done_) {
+            kept.revisionBefore = ++lastRevision_;
+            kept.revisionAfter = ++lastRevision_;
+        }
         return;
     }
     bytes_ += step.bytes;
@@ -109,7 +115,7 @@ bool UndoHistory::Undo(World& world) {
     done_.pop_back();
     ApplyCopies(world, step.before);
     Select(world, step.selectedBefore);
-    ++revision_;
+    revision_ = step.revisionBefore;
     undone_.push_back(std::move(step));
     return true;
 }
@@ -123,7 +129,7 @@ bool UndoHistory::Redo(World& world) {
     undone_.pop_back();
     ApplyCopies(world, step.after);
     Select(world, step.selectedAfter);
-    ++revision_;
+    revision_ = step.revisionAfter;
     done_.push_back(std::move(step));
     return true;
 }
@@ -133,7 +139,7 @@ void UndoHistory::Clear() {
     done_.clear();
     undone_.clear();
     bytes_ = 0;
-    ++revision_;
+    NewRevision();
 }
 
 }  // namespace kelvane

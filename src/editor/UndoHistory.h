@@ -51,14 +51,21 @@ public:
     bool Redo(World& world);
 
     void Clear();
-    // Counts the changes of the scene the history saw: every edit kept, undo,
-    // redo and clearing (which follows a change that cannot be undone). A
-    // scene whose revision is the one it had when it was opened or saved
-    // holds no unsaved edits.
+    // Names the state of the scene as the history saw it. Every edit, and
+    // clearing (which follows a change that cannot be undone), gives a new
+    // revision; undo and redo give back the revision the state had. A scene
+    // whose revision is the one it had when it was opened or saved holds no
+    // unsaved edits, also after its edits were undone.
     std::uint64_t Revision() const { return revision_; }
     // The editor wrote the scene: counted, so that a watcher of the file can
-    // tell the editor's own writes from others'.
-    void NoteSaved() { ++saves_; }
+    // tell the editor's own writes from others'. What is saved is clean.
+    void NoteSaved() {
+        ++saves_;
+        MarkClean();
+    }
+    // The scene as it stands is the one in its file (just opened or saved).
+    void MarkClean() { cleanRevision_ = revision_; }
+    bool HasUnsavedEdits() const { return revision_ != cleanRevision_; }
     std::size_t Saves() const { return saves_; }
     std::size_t Steps() const { return done_.size() + undone_.size(); }
     std::size_t Bytes() const { return bytes_; }
@@ -77,6 +84,8 @@ private:
         std::vector<EntityCopy> after;
         Selection selectedBefore;
         Selection selectedAfter;
+        std::uint64_t revisionBefore = 0;
+        std::uint64_t revisionAfter = 0;
         std::size_t bytes = 0;
     };
     struct OpenStep {
@@ -88,6 +97,7 @@ private:
     static void Select(World& world, Selection selection);
     void Keep(Step step);
     void DropUndone();
+    std::uint64_t NewRevision() { return revision_ = ++lastRevision_; }
 
     std::size_t maxSteps_;
     std::size_t maxBytes_;
@@ -96,6 +106,8 @@ private:
     std::vector<Step> undone_;
     std::size_t bytes_ = 0;
     std::uint64_t revision_ = 0;
+    std::uint64_t lastRevision_ = 0;
+    std::uint64_t cleanRevision_ = 0;
     std::size_t saves_ = 0;
 };
 

@@ -7,6 +7,8 @@ PROBE=$3
 SAVE_LOOP=${4:-}
 SCRATCH=$(mktemp -d)
 trap 'rm -rf "$SCRATCH"' EXIT
+# The editor keeps the designer's recent scenes there: never the real home.
+export XDG_CONFIG_HOME="$SCRATCH/config"
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 
@@ -52,7 +54,8 @@ drive_game() {
         source "$SCRATCH/actions.sh"
         "$@" >"$log" 2>&1 &
         game=$!
-        window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+        # The editor puts the open scene before the title: "Walk* - Kelvane".
+        window=$(timeout 60 xdotool search --sync --onlyvisible --name "(^| - )$title\$" | head -n 1)
         [ -n "$window" ] || { echo "the game window never appeared" >>"$log"; kill "$game"; exit 1; }
         # A window is named before it is shown; it takes the focus once shown.
         for try in $(seq 20); do

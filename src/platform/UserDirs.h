@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace kelvane::platform {
+
+// The folder of the program's per-user settings, kept apart from any data
+// folder: $XDG_CONFIG_HOME/kelvane, or ~/.config/kelvane when that variable
+// is unset, empty or not an absolute path, as the XDG base directories
+// specification says. Nothing when neither it nor HOME gives a folder.
+std::optional<std::filesystem::path> UserConfigFolder();
+
+}  // namespace kelvane::platform
