@@ -4,12 +4,22 @@
 
 #include "base/Log.h"
 #include "format/PlainName.h"
+#include "platform/FileRead.h"
 
 namespace kelvane {
 
 std::optional<MusicBank> ReadMusicBank(const std::string& path) {
+    std::string text;
+    try {
+        text = platform::ReadFileText(path);
+    } catch (const platform::FileReadError& unread) {
+        if (!unread.Missing()) {
+            Log()->warn("{}", unread.what());
+        }
+        return std::nullopt;
+    }
     pugi::xml_document document;
-    if (!document.load_file(path.c_str())) {
+    if (!document.load_buffer(text.data(), text.size())) {
         return std::nullopt;
     }
     const pugi::xml_node events = document.child("Bank").child("Events");

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "base/Log.h"
 
@@ -63,11 +63,6 @@ bool WaveChunksFit(const std::string& file) {
     return true;
 }
 
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 void SdlMixerBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
@@ -101,10 +96,15 @@ SdlMixerBackend::~SdlMixerBackend() {
 
 std::optional<IAudioBackend::SoundHandle> SdlMixerBackend::LoadSound(const std::string& path,
                                                                      bool loop) {
-    const std::string bytes = ReadWholeFile(OpenablePath(path));
+    std::string bytes;
+    try {
+        bytes = platform::ReadFileText(OpenablePath(path), std::numeric_limits<int>::max());
+    } catch (const platform::FileReadError& unread) {
+        Log()->error("Audio error: sound '{}' could not be loaded: {}", path, unread.what());
+        return std::nullopt;
+    }
     if (bytes.empty()) {
-        Log()->error("Audio error: sound '{}' could not be loaded: no such file, or it is empty",
-                     path);
+        Log()->error("Audio error: sound '{}' could not be loaded: the file is empty", path);
         return std::nullopt;
     }
     if (!WaveChunksFit(bytes)) {
@@ -184,13 +184,23 @@ void SdlMixerBackend::SetChannelPaused(int channel, bool paused) {
 }
 
 std::optional<IAudioBackend::MusicHandle> SdlMixerBackend::LoadMusic(const std::string& path) {
-    Mix_Music* stream = Mix_LoadMUS(OpenablePath(path).c_str());
+    // Streamed from memory: the mixer would open a named pipe in its place
+    // and wait on it for ever.
+    platform::FileBytes bytes;
+    try {
+        bytes = platform::ReadFileBytes(OpenablePath(path), std::numeric_limits<int>::max());
+    } catch (const platform::FileReadError& unread) {
+        Log()->error("Audio error: music '{}' could not be loaded: {}", path, unread.what());
+        return std::nullopt;
+    }
+    Mix_Music* stream =
+        Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data.get(), static_cast<int>(bytes.size)), 1);
     if (!stream) {
         ReportMixerError("music '" + path + "' could not be loaded");
         return std::nullopt;
     }
     const MusicHandle handle = nextHandle_++;
-    musics_[handle] = Music{std::unique_ptr<Mix_Music, MusicDeleter>(stream)};
+    musics_[handle] = Music{std::move(bytes), std::unique_ptr<Mix_Music, MusicDeleter>(stream)};
     return handle;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/AudioBackend.h"
+#include "platform/FileRead.h"
 
 // SDL2_mixer's types, so that only the back end's own file needs its headers.
 struct Mix_Chunk;
@@ -55,6 +56,8 @@ private:
         bool loop = false;
     };
     struct Music {
+        // What the stream plays from; freed after it.
+        platform::FileBytes bytes;
         std::unique_ptr<_Mix_Music, MusicDeleter> stream;
         float volume = 1.0f;
     };

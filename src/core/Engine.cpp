@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "audio/OpenBackend.h"
@@ -22,6 +23,7 @@
 #include "input/GamepadKeySource.h"
 #include "platform/Clock.h"
 #include "platform/CloseSignals.h"
+#include "platform/FileSystem.h"
 #include "platform/WindowSystem.h"
 #include "scripts/RegisterScripts.h"
 #include "serialization/TextSerializer.h"
@@ -160,7 +162,26 @@ void Engine::InitRenderer() {
     settings.preloadTextures = true;
     settings.frameBufferSize =
         FrameBufferSizeFor(window->IsFullScreen(), window->CurrentWidth(), window->CurrentHeight());
+    // The game shows what it draws and nothing else: a blank screen is no
+    // way to learn that its files are broken. The editor says so in its log
+    // and goes on, so that they can be mended from it.
+    if (!world.editorEnabled && !IsHeadless() && !platform::IsDirectory("Assets")) {
+        throw StartupError("There is no Assets folder in " +
+                           std::filesystem::current_path().string() +
+                           ": the game has no sprites, sounds or fonts to show");
+    }
     renderer.Init(std::move(device), settings);
+    std::string failures;
+    for (const std::string& failure : renderer.ProgramFailures()) {
+        failures += (failures.empty() ? "" : "\n") + failure;
+    }
+    if (failures.empty()) {
+        return;
+    }
+    if (!world.editorEnabled) {
+        throw StartupError(failures);
+    }
+    Log()->error("{}", failures);
 }
 
 void Engine::Run() {
@@ -241,6 +262,9 @@ void Engine::FinishRun() {
     }
     if (options_.dumpScene && !DumpScene(*options_.dumpScene)) {
         throw std::runtime_error("The world could not be written to " + *options_.dumpScene);
+    }
+    if (screenshotFailed_) {
+        throw std::runtime_error("The screenshot could not be written to " + *options_.screenshot);
     }
 }
 
@@ -352,8 +376,8 @@ void Engine::Frame(double now) {
     if (options_.screenshot && IsLastFrame()) {
         const int width = window->CurrentWidth();
         const int height = window->CurrentHeight();
-        WriteScreenshot(*options_.screenshot, width, height,
-                        renderer.ReadWindowPixels(width, height));
+        screenshotFailed_ = !WriteScreenshot(*options_.screenshot, width, height,
+                                             renderer.ReadWindowPixels(width, height));
     }
     window->Present();
     startup_.FirstFrameDrawn();

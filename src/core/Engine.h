@@ -115,6 +115,7 @@ private:
     StartupTimings startup_;
     std::int64_t framesRun_ = 0;
     bool shutDown_ = false;
+    bool screenshotFailed_ = false;
     // The sound device is opened for windowed runs only.
     bool audioStarted_ = false;
 };

@@ -2,18 +2,14 @@
 
 #include <imgui.h>
 
-#include <fstream>
-#include <iterator>
-#include <pugixml.hpp>
-
 #include "core/Engine.h"
 #include "ecs/RegisterComponents.h"
 #include "editor/EditorMessage.h"
 #include "editor/UndoHistory.h"
 #include "format/PlainName.h"
 #include "platform/FileSystem.h"
-#include "serialization/LineTable.h"
 #include "serialization/TextParseException.h"
+#include "serialization/WellFormedFile.h"
 #include "systems/AnimationSystem.h"
 #include "world/EntityFactory.h"
 
@@ -22,23 +18,6 @@ namespace {
 
 constexpr const char* kPrefabFolder = "Assets/Prefabs";
 constexpr const char* kQuestionTitle = "Scene changed on disk";
-
-// The reader ends the program at a file that is not XML, as the game must;
-// a file being edited elsewhere is often broken for a moment, so it is
-// checked first and reported.
-void CheckWellFormed(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
-    if (result) {
-        return;
-    }
-    const TextPosition at = LineTable(text).PositionOf(static_cast<std::size_t>(result.offset));
-    throw TextParseException("Unable to parse XML file '" + path.string() +
-                             "': " + result.description() + " in line " + std::to_string(at.line) +
-                             ", column " + std::to_string(at.column));
-}
 
 std::vector<std::filesystem::path> XmlFilesUnder(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
@@ -81,10 +60,11 @@ void HotReload::PollTextures() {
         if (files_.Add(path) || !files_.Changed(path)) {
             continue;
         }
-        if (renderer.ReloadTexture(key)) {
+        std::string failure;
+        if (renderer.ReloadTexture(key, &failure)) {
             EditorMessage(key + " reloaded.");
         } else {
-            EditorError(key + " not reloaded: it does not read as an image; the old one stays.");
+            EditorError(key + " not reloaded, the old one stays: " + failure);
         }
     }
 }
@@ -106,7 +86,7 @@ void HotReload::PollAnimations(bool quietly) {
 void HotReload::ReloadAnimation(const std::filesystem::path& path, bool quietly) {
     const std::string key = platform::PathToKey(path);
     try {
-        CheckWellFormed(path);
+        CheckWellFormed(path.string());
         AnimationLibrary& library = engine_.world.ecs.GetSystem<AnimationSystem>()->Library();
         if (!library.Register(key, LoadAnimationFile(path.string()))) {
             EditorError(key + " not reloaded: it has no frames; the old animation stays.");
@@ -134,7 +114,7 @@ void HotReload::PollPrefabs() {
 void HotReload::CheckPrefab(const std::filesystem::path& path) {
     const std::string key = platform::PathToKey(path);
     try {
-        CheckWellFormed(path);
+        CheckWellFormed(path.string());
         World staging;
         RegisterAllComponents(staging.ecs);
         InstantiatePrefab(staging, key, {0.0f, 0.0f});
@@ -161,7 +141,7 @@ void HotReload::PollPreset() {
         return;
     }
     try {
-        CheckWellFormed(path);
+        CheckWellFormed(path.string());
         // Read into a world of its own first, so that a broken file leaves
         // the UI on screen as it was.
         World staging;

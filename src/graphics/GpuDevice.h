@@ -43,8 +43,8 @@ public:
     virtual void CreateBuffers() = 0;
     virtual void DestroyBuffers() = 0;
 
-    // Compiles and links a program from two source files; reports failures
-    // and still returns the program object.
+    // Compiles and links a program from two source files; throws
+    // ShaderError naming the file and the driver's message when it fails.
     virtual unsigned BuildProgram(const std::string& vertexPath,
                                   const std::string& fragmentPath) = 0;
     virtual void DestroyProgram(unsigned program) = 0;

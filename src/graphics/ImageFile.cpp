@@ -4,10 +4,10 @@
 
 #include <array>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
+
+#include "platform/FileRead.h"
 
 namespace kelvane {
 namespace {
@@ -50,19 +50,25 @@ bool PngChunksFit(const std::string& file) {
 
 }  // namespace
 
-std::optional<DecodedImage> DecodeImageFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+std::optional<DecodedImage> DecodeImageFile(const std::filesystem::path& path,
+                                            std::string* failure) {
+    const auto refuse = [&](const std::string& why) -> std::optional<DecodedImage> {
+        if (failure) {
+            *failure = why;
+        }
         return std::nullopt;
+    };
+    std::string file;
+    try {
+        file = platform::ReadFileText(path, std::numeric_limits<int>::max());
+    } catch (const platform::FileReadError& unread) {
+        return refuse(unread.what());
     }
-    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (file.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        return std::nullopt;
-    }
+    const std::string unreadable = "Unable to decode image '" + path.string() + "': ";
     const bool isPng = file.size() >= kPngSignature.size() &&
                        std::memcmp(file.data(), kPngSignature.data(), kPngSignature.size()) == 0;
     if (isPng && !PngChunksFit(file)) {
-        return std::nullopt;
+        return refuse(unreadable + "a chunk runs past the end of the file");
     }
     DecodedImage image;
     int channelsInFile = 0;
@@ -71,13 +77,14 @@ std::optional<DecodedImage> DecodeImageFile(const std::filesystem::path& path) {
                                &channelsInFile) ||
         image.width > kMaxSide || image.height > kMaxSide ||
         static_cast<long long>(image.width) * image.height > kMaxPixels) {
-        return std::nullopt;
+        return refuse(unreadable + "not an image, or larger than " + std::to_string(kMaxSide) +
+                      " pixels on a side or " + std::to_string(kMaxPixels) + " in all");
     }
     stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
                                             static_cast<int>(file.size()), &image.width,
                                             &image.height, &channelsInFile, kChannels);
     if (pixels == nullptr) {
-        return std::nullopt;
+        return refuse(unreadable + stbi_failure_reason());
     }
     const std::size_t bytes =
         static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * kChannels;

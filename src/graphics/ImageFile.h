@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kelvane {
@@ -14,8 +15,10 @@ struct DecodedImage {
     std::vector<std::uint8_t> pixels;
 };
 
-// Nothing when the file cannot be opened or decoded, or declares an image
-// over 8192 pixels on a side or 16,777,216 pixels in all.
-std::optional<DecodedImage> DecodeImageFile(const std::filesystem::path& path);
+// Nothing when the file cannot be read or decoded, or declares an image over
+// 8192 pixels on a side or 16,777,216 pixels in all; then failure, when
+// given, says why, naming the file.
+std::optional<DecodedImage> DecodeImageFile(const std::filesystem::path& path,
+                                            std::string* failure = nullptr);
 
 }  // namespace kelvane

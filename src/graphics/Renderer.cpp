@@ -11,6 +11,7 @@
 #include "graphics/AssetEntry.h"
 #include "graphics/ColourTable.h"
 #include "graphics/DiscardAlpha.h"
+#include "graphics/ShaderProgram.h"
 #include "graphics/ViewCulling.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -79,9 +80,17 @@ void Renderer::Shutdown() {
 }
 
 void Renderer::BuildPrograms() {
+    programFailures_.clear();
     for (std::size_t index = 0; index < programs_.size(); ++index) {
-        programs_[index] =
-            device_->BuildProgram(kProgramFiles[index].vertex, kProgramFiles[index].fragment);
+        try {
+            programs_[index] =
+                device_->BuildProgram(kProgramFiles[index].vertex, kProgramFiles[index].fragment);
+        } catch (const ShaderError& failure) {
+            // A program that does not build draws nothing; whether that
+            // stops the run, and how it is told, is the engine's to decide.
+            programs_[index] = 0;
+            programFailures_.push_back(failure.what());
+        }
     }
 }
 

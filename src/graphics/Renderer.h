@@ -56,13 +56,17 @@ public:
     // lives; safe to call more than once.
     void Shutdown();
     bool IsInitialised() const { return device_ != nullptr; }
-    // The GL name of a program, by ProgramIndex.
+    // The GL name of a program, by ProgramIndex; 0 for one that did not build.
     unsigned Program(int index) const { return programs_[static_cast<std::size_t>(index)]; }
+    // Why programs did not build at Init, one message each.
+    const std::vector<std::string>& ProgramFailures() const { return programFailures_; }
 
     // Textures (the registry never shrinks).
     void LoadTexture(const std::string& key);
     // False, keeping the old image, when the file does not decode.
-    bool ReloadTexture(const std::string& key) { return textures_.Reload(key); }
+    bool ReloadTexture(const std::string& key, std::string* failure = nullptr) {
+        return textures_.Reload(key, failure);
+    }
     // Every PNG under the folder, in sorted walk order.
     void PreloadTextures(const std::string& folder = "Assets");
     const TextureRegistry& Textures() const { return textures_; }
@@ -188,6 +192,7 @@ private:
     int drawCalls_ = 0;
     std::int64_t quads_ = 0;
     InitSeconds initTimes_;
+    std::vector<std::string> programFailures_;
 };
 
 }  // namespace kelvane

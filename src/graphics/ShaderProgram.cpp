@@ -3,18 +3,23 @@
 #include <GL/glew.h>
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
-#include "base/Log.h"
+#include "platform/FileRead.h"
 
 namespace kelvane {
 namespace {
 
 constexpr GLsizei kLogLength = 512;
 
-unsigned CompileStage(GLenum stage, const std::string& path) {
-    const std::string source = ReadShaderSource(path);
+// The shader object, or 0 after adding why it failed to failures.
+unsigned CompileStage(GLenum stage, const std::string& path, std::string& failures) {
+    std::string source;
+    try {
+        source = ReadShaderSource(path);
+    } catch (const platform::FileReadError& unread) {
+        failures += std::string(failures.empty() ? "" : "\n") + unread.what();
+        return 0;
+    }
     const char* text = source.c_str();
     const unsigned shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -24,7 +29,10 @@ unsigned CompileStage(GLenum stage, const std::string& path) {
     if (compiled != GL_TRUE) {
         std::array<char, kLogLength> log{};
         glGetShaderInfoLog(shader, kLogLength, nullptr, log.data());
-        Log()->error("ERROR:[SHADER]:FAILED_TO_COMPILE_SHADER: {}\n{}", path, log.data());
+        failures += std::string(failures.empty() ? "" : "\n") + "Shader '" + path +
+                    "' does not compile: " + log.data();
+        glDeleteShader(shader);
+        return 0;
     }
     return shader;
 }
@@ -32,34 +40,35 @@ unsigned CompileStage(GLenum stage, const std::string& path) {
 }  // namespace
 
 std::string ReadShaderSource(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Log()->error("ERROR:[SHADER]:FAILED_TO_OPEN_FILE:{}", path);
-        return {};
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return platform::ReadFileText(path);
 }
 
 unsigned CompileAndLinkProgram(const std::string& vertexPath, const std::string& fragmentPath) {
-    const unsigned vertex = CompileStage(GL_VERTEX_SHADER, vertexPath);
-    const unsigned fragment = CompileStage(GL_FRAGMENT_SHADER, fragmentPath);
+    std::string failures;
+    const unsigned vertex = CompileStage(GL_VERTEX_SHADER, vertexPath, failures);
+    const unsigned fragment = CompileStage(GL_FRAGMENT_SHADER, fragmentPath, failures);
+    if (!failures.empty()) {
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+        throw ShaderError(failures);
+    }
     const unsigned program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     glLinkProgram(program);
+    glDetachShader(program, vertex);
+    glDetachShader(program, fragment);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
         std::array<char, kLogLength> log{};
         glGetProgramInfoLog(program, kLogLength, nullptr, log.data());
-        Log()->error("ERROR:[SHADER]:FAILED_TO_LINK_PROGRAM\n{}", log.data());
+        glDeleteProgram(program);
+        throw ShaderError("Shaders '" + vertexPath + "' and '" + fragmentPath +
+                          "' do not link: " + log.data());
     }
-    glDetachShader(program, vertex);
-    glDetachShader(program, fragment);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
     return program;
 }
 

@@ -37,9 +37,10 @@ void TextureRegistry::Load(const std::string& key) {
     if (found != indexOf_.end() && textures_[found->second].width != 0) {
         return;
     }
-    const auto image = DecodeImageFile(platform::KeyToPath(key));
+    std::string failure;
+    const auto image = DecodeImageFile(platform::KeyToPath(key), &failure);
     if (!image) {
-        Log()->warn("Failed to load texture {}", key);
+        Log()->warn("Failed to load texture {}: {}", key, failure);
     }
     const TextureImage upload =
         image ? TextureImage{image->width, image->height, image->pixels.data()}
@@ -61,12 +62,12 @@ void TextureRegistry::Load(const std::string& key) {
     indexOf_.emplace(key, static_cast<int>(textures_.size()) - 1);
 }
 
-bool TextureRegistry::Reload(const std::string& key) {
+bool TextureRegistry::Reload(const std::string& key, std::string* failure) {
     const auto found = indexOf_.find(key);
     if (found == indexOf_.end() || found->second == 0) {
         return false;
     }
-    const auto image = DecodeImageFile(platform::KeyToPath(key));
+    const auto image = DecodeImageFile(platform::KeyToPath(key), failure);
     if (!image) {
         return false;
     }

@@ -42,7 +42,7 @@ public:
     // Decodes the key's file again into its texture, for a file changed on
     // disk. False, keeping the image it had, when the key was never loaded or
     // the file does not decode.
-    bool Reload(const std::string& key);
+    bool Reload(const std::string& key, std::string* failure = nullptr);
     // Every key loaded from a file, in no particular order.
     std::vector<std::string> FileKeys() const;
 

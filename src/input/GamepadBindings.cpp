@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <pugixml.hpp>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "platform/FileRead.h"
 
 namespace kelvane {
 namespace {
@@ -60,10 +62,27 @@ std::optional<KeyCode> OptionalKey(const pugi::xml_node& node, const char* attri
     return side ? KeyFromName(side.as_string()) : std::optional<KeyCode>(KeyCode{0});
 }
 
+// A stick pushed past the threshold presses its key: one of 0 or less (or
+// no number) would press keys on the slightest drift, one of 1 or more never.
+float ReadThreshold(const pugi::xml_node& root, const std::string& path, float fallback) {
+    const pugi::xml_attribute attribute = root.attribute("Threshold");
+    if (!attribute) {
+        return fallback;
+    }
+    const float threshold = attribute.as_float(-1.0f);
+    if (!std::isfinite(threshold) || threshold <= 0.0f || threshold >= 1.0f) {
+        Log()->warn("{}: Threshold '{}' is not a number between 0 and 1; {} is used", path,
+                    attribute.value(), fallback);
+        return fallback;
+    }
+    return threshold;
+}
+
 // The bindings of the document, or the first element that makes no sense.
-std::optional<GamepadBindings> ReadBindings(const pugi::xml_node& root, std::string& fault) {
+std::optional<GamepadBindings> ReadBindings(const pugi::xml_node& root, const std::string& path,
+                                            std::string& fault) {
     GamepadBindings bindings;
-    bindings.threshold = root.attribute("Threshold").as_float(bindings.threshold);
+    bindings.threshold = ReadThreshold(root, path, bindings.threshold);
     for (const pugi::xml_node& node : root.children()) {
         const std::string_view element = node.name();
         const std::string_view name = node.attribute("Name").as_string();
@@ -121,18 +140,24 @@ GamepadBindings DefaultGamepadBindings() {
 }
 
 GamepadBindings LoadGamepadBindings(const std::string& path) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-    if (parsed.status == pugi::status_file_not_found) {
+    std::string text;
+    try {
+        text = platform::ReadFileText(path);
+    } catch (const platform::FileReadError& unread) {
+        if (!unread.Missing()) {
+            Log()->warn("{}; the gamepad uses its default bindings", unread.what());
+        }
         return DefaultGamepadBindings();
     }
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     std::string fault = parsed ? "" : parsed.description();
     const pugi::xml_node root = document.child("GamepadBindings");
     if (parsed && !root) {
         fault = "no <GamepadBindings> element";
     }
     if (fault.empty()) {
-        if (auto bindings = ReadBindings(root, fault)) {
+        if (auto bindings = ReadBindings(root, path, fault)) {
             return *std::move(bindings);
         }
     }

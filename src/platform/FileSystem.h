@@ -11,7 +11,10 @@ namespace kelvane::platform {
 // first with each folder's entries before the next sibling), sorted by name
 // case-insensitively and then byte-wise, so that every machine lists the same
 // files in the same order. Hidden entries (a name starting with '.') are left
-// out. A missing folder lists nothing.
+// out. A missing folder lists nothing. Each folder on disk is walked once,
+// and a link to a folder is followed only where it leads to one inside the
+// data root (the working directory) that the walk would not reach anyway:
+// a link loop, a link back up or out of the root lists nothing more.
 std::vector<std::filesystem::path> ListDirectory(const std::filesystem::path& folder,
                                                  bool recursive = false);
 

@@ -1,15 +1,14 @@
 #include "serialization/TextDeserializer.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
-#include <system_error>
+#include <utility>
 
 #include "base/Assert.h"
+#include "platform/FileRead.h"
 #include "serialization/LineTable.h"
 #include "serialization/TextParseException.h"
 
@@ -21,26 +20,6 @@ constexpr std::size_t kBytesPerElement = 32;
 
 // The white space that stream extraction skips in the classic locale.
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
-
-// The file's bytes are read over uninitialised memory: the parser reads
-// nothing else, and filling megabytes first costs a pass of its own.
-pugi::xml_parse_status ReadWholeFile(const std::string& path, std::unique_ptr<char[]>& out,
-                                     std::size_t& size) {
-    out.reset();
-    size = 0;
-    std::error_code error;
-    // Also fails for a folder, which a stream would open and report as huge.
-    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
-    if (error) {
-        return error == std::errc::no_such_file_or_directory ? pugi::status_file_not_found
-                                                             : pugi::status_io_error;
-    }
-    out = std::make_unique_for_overwrite<char[]>(fileSize);
-    size = fileSize;
-    std::ifstream file(path, std::ios::binary);
-    return file.read(out.get(), static_cast<std::streamsize>(size)) ? pugi::status_ok
-                                                                    : pugi::status_io_error;
-}
 
 bool StartsWithMinus(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kBlanks);
@@ -83,7 +62,14 @@ void TextDeserializer::LoadFile(const std::string& path) {
 }
 
 bool TextDeserializer::LoadIfPresent(const std::string& path) {
-    return bool(Load(path));
+    const pugi::xml_parse_result result = Load(path);
+    if (result) {
+        return true;
+    }
+    if (result.status == pugi::status_file_not_found) {
+        return false;
+    }
+    throw TextParseException(FailureMessage(result));
 }
 
 pugi::xml_parse_result TextDeserializer::Load(const std::string& path) {
@@ -92,12 +78,23 @@ pugi::xml_parse_result TextDeserializer::Load(const std::string& path) {
     children_.Reset(document_);
     current_ = ChildIndex::kDocument;
 
+    text_.reset();
+    readFailure_.clear();
     pugi::xml_parse_result result;
-    std::size_t size = 0;
-    result.status = ReadWholeFile(path, text_, size);
-    if (result.status != pugi::status_ok) {
+    platform::FileBytes bytes;
+    try {
+        bytes = platform::ReadFileBytes(path);
+    } catch (const platform::FileReadError& failure) {
+        if (failure.Missing()) {
+            result.status = pugi::status_file_not_found;
+        } else {
+            readFailure_ = failure.what();
+            result.status = pugi::status_io_error;
+        }
         return result;
     }
+    text_ = std::move(bytes.data);
+    const std::size_t size = bytes.size;
     result = document_.load_buffer_inplace(text_.get(), size);
     if (!result) {
         // A failed parse keeps the part read so far; a half file is no file.
@@ -110,11 +107,25 @@ pugi::xml_parse_result TextDeserializer::Load(const std::string& path) {
     return result;
 }
 
+std::string TextDeserializer::FailureMessage(const pugi::xml_parse_result& result) const {
+    if (!readFailure_.empty()) {
+        return readFailure_;
+    }
+    const TextPosition at = PositionOf(static_cast<std::size_t>(result.offset));
+    return "Unable to parse XML file '" + fileName_ + "': " + result.description() + " in line " +
+           std::to_string(at.line) + ", column " + std::to_string(at.column);
+}
+
 void TextDeserializer::ReportLoadFailure(const pugi::xml_parse_result& result) const {
     const TextPosition at = PositionOf(static_cast<std::size_t>(result.offset));
     std::cout << "Unable to parse XML file '" << fileName_ << ":\n"
-              << result.description() << " in line " << at.line << ", column " << at.column
-              << std::endl;
+              << result.description() << " in line " << at.line << ", column " << at.column << "\n";
+    // The parser's word for a file that is there but does not read is no
+    // reason; the reader's is.
+    if (!readFailure_.empty()) {
+        std::cout << readFailure_ << "\n";
+    }
+    std::cout << std::flush;
     FatalAssert("Line 39 in TextDeserializer, Trying to load a non-existent file.");
 }
 
@@ -256,12 +267,11 @@ std::string TextDeserializer::Locate(pugi::xml_node node) const {
 }
 
 TextPosition TextDeserializer::PositionOf(std::size_t offset) const {
-    std::unique_ptr<char[]> text;
-    std::size_t size = 0;
-    if (ReadWholeFile(fileName_, text, size) != pugi::status_ok) {
+    try {
+        return LineTable(platform::ReadFileBytes(fileName_).View()).PositionOf(offset);
+    } catch (const platform::FileReadError&) {
         return LineTable().PositionOf(offset);
     }
-    return LineTable({text.get(), size}).PositionOf(offset);
 }
 
 std::string TextDeserializer::LocateValue(const char* attribute) const {

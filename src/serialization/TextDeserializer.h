@@ -30,7 +30,9 @@ public:
     TextDeserializer();
 
     void LoadFile(const std::string& path) override;
-    // Loads an optional file: returns whether it loaded, and reports nothing.
+    // Loads an optional file: false when there is none. A file that is there
+    // but does not read or parse (a folder in its place, a cut-off file)
+    // throws TextParseException naming it, and the position where it can.
     bool LoadIfPresent(const std::string& path);
 
     void EnterIndexedChild(std::string_view name, std::uint64_t index) override;
@@ -65,6 +67,9 @@ public:
 
 private:
     pugi::xml_parse_result Load(const std::string& path);
+    // Why the last load failed: what kept the file from being read, or the
+    // parse error with its line and column.
+    std::string FailureMessage(const pugi::xml_parse_result& result) const;
     [[noreturn]] void ReportLoadFailure(const pugi::xml_parse_result& result) const;
 
     const char* RequireAttribute(const char* attribute) const;
@@ -82,6 +87,7 @@ private:
     TextPosition PositionOf(std::size_t offset) const;
 
     std::string fileName_;
+    std::string readFailure_;       // why a file that is there did not read
     std::unique_ptr<char[]> text_;  // parsed in place, so it lives as long as document_
     pugi::xml_document document_;
     ChildIndex children_;

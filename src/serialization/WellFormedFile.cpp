@@ -1,20 +1,20 @@
 #include "serialization/WellFormedFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <pugixml.hpp>
 
+#include "platform/FileRead.h"
 #include "serialization/LineTable.h"
 #include "serialization/TextParseException.h"
 
 namespace kelvane {
 
 void CheckWellFormed(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw TextParseException("Unable to read file '" + path + "'");
+    std::string text;
+    try {
+        text = platform::ReadFileText(path);
+    } catch (const platform::FileReadError& failure) {
+        throw TextParseException(failure.what());
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
     if (result) {

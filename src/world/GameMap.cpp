@@ -48,18 +48,54 @@ bool GameMap::LoadMapData(const std::string& name) {
         reader.ReadFloat("GridMaxY", gridMax.y);
     });
     const std::int64_t cells = static_cast<std::int64_t>(width) * height;
+    const std::string file = " in file '" + path->string() + "'";
     if (width < 0 || height < 0 || cells > kMaxCells) {
-        throw TextParseException(
-            "MapSize " + std::to_string(width) + " by " + std::to_string(height) + " in file '" +
-            path->string() + "' is not a map of at most " + std::to_string(kMaxCells) + " cells");
+        throw TextParseException("MapSize " + std::to_string(width) + " by " +
+                                 std::to_string(height) + file + " is not a map of at most " +
+                                 std::to_string(kMaxCells) + " cells");
     }
-    LoadedEntities loaded =
-        LoadEntities(world_, reader, name, ReadTotalCount(reader, name), LoadMode::GridEntities);
+    CheckSizeAgreesWithBounds(file);
+    const std::uint64_t count = ReadTotalCount(reader, name);
+    if (count > static_cast<std::uint64_t>(cells)) {
+        throw TextParseException("TotalCount " + std::to_string(count) + file +
+                                 " lists more cells than its MapSize of " + std::to_string(width) +
+                                 " by " + std::to_string(height) + " holds");
+    }
+    LoadedEntities loaded = LoadEntities(world_, reader, name, count, LoadMode::GridEntities);
+    for (auto entry = loaded.cellToEntity.begin(); entry != loaded.cellToEntity.end();) {
+        const auto [cell, entity] = *entry;
+        if (cell >= 0 && cell < cells) {
+            ++entry;
+            continue;
+        }
+        Log()->warn("EntityIndexOnGrid {}{} is outside its {} by {} grid; that entity is left out",
+                    cell, file, width, height);
+        loaded.entityToCell.erase(entity);
+        DestroyGameEntity(world_, entity);
+        entry = loaded.cellToEntity.erase(entry);
+    }
     entityToCell_ = std::move(loaded.entityToCell);
     cellToEntity_ = std::move(loaded.cellToEntity);
     loaded_ = true;
     AdmitMapToPartition(world_, *this);
     return true;
+}
+
+// The bounds are what the collision partition and the cell of a position go
+// by, the size what the cells' indices do: a map whose two disagree puts
+// enemies' paths through its walls.
+void GameMap::CheckSizeAgreesWithBounds(const std::string& file) const {
+    const auto agrees = [](int cellsAcross, float tile, float from, float to) {
+        return tile > 0.0f &&
+               std::abs(static_cast<float>(cellsAcross) * tile - (to - from)) <= tile / 2.0f;
+    };
+    if (!agrees(width, tileX, gridMin.x, gridMax.x) ||
+        !agrees(height, tileY, gridMin.y, gridMax.y)) {
+        throw TextParseException("MapSize " + std::to_string(width) + " by " +
+                                 std::to_string(height) + file +
+                                 " disagrees with the cells of TileXY between its GridMin and "
+                                 "GridMax");
+    }
 }
 
 void GameMap::ResetMap() {

@@ -31,8 +31,11 @@ public:
     GameMap(const GameMap&) = delete;
     GameMap& operator=(const GameMap&) = delete;
 
-    // Reads the level's map file. A level without one (or with one that does
-    // not parse) simply has no map. Returns whether a map was read.
+    // Reads the level's map file. A level without one simply has no map.
+    // Returns whether a map was read; a map file that does not read or
+    // parse, or whose size disagrees with its bounds or its cells, throws
+    // TextParseException naming it. A cell whose index lies outside the grid
+    // is left out with a warning.
     bool LoadMapData(const std::string& name);
     // Forgets the level's cells (the last geometry stays until the next map).
     void ResetMap();
@@ -84,6 +87,8 @@ public:
     bool collapsing = false;
 
 private:
+    void CheckSizeAgreesWithBounds(const std::string& file) const;
+
     World& world_;
     bool loaded_ = false;
     std::map<Entity, int> entityToCell_;

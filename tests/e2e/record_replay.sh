@@ -3,10 +3,11 @@
 # world, with the player where the walk left it.
 source "$(dirname "$0")/lib.sh" "$@"
 
-# The walk level, with the shaders, so that the game draws what it plays.
+# The walk level, with the shaders, so that the game draws what it plays,
+# and no sprite sheets in its Assets folder.
 ROOT="$SCRATCH/walk"
 cp -r "$DATA/walk" "$ROOT"
-mkdir -p "$ROOT/src"
+mkdir -p "$ROOT/src" "$ROOT/Assets"
 ln -s "$(cd "$DATA/../.." && pwd)/src/Shaders" "$ROOT/src/Shaders"
 # The keys wait until the player shows (white, without its sheet), so that
 # the first frame, whose actions a replay cannot repeat, is a still one; the

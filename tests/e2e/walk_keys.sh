@@ -6,10 +6,11 @@
 # game's own recording of the frames.
 source "$(dirname "$0")/lib.sh" "$@"
 
-# The walk level, with the shaders, so that the game draws what it plays.
+# The walk level, with the shaders, so that the game draws what it plays,
+# and no sprite sheets in its Assets folder.
 ROOT="$SCRATCH/walk"
 cp -r "$DATA/walk" "$ROOT"
-mkdir -p "$ROOT/src"
+mkdir -p "$ROOT/src" "$ROOT/Assets"
 ln -s "$(cd "$DATA/../.." && pwd)/src/Shaders" "$ROOT/src/Shaders"
 TITLE=$(window_title "$ROOT")
 [ -n "$TITLE" ] || fail "no window title in the fixture's configuration"

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "ScratchDir.h"
 #include "platform/FileSystem.h"
 
 namespace kelvane {
@@ -29,6 +34,53 @@ TEST(FileSystemTest, ListsFoldersDepthFirstSortedWithoutRegardToCase) {
     EXPECT_EQ(listed, expected);
     EXPECT_TRUE(platform::ListDirectory(root / "missing").empty());
     fs::remove_all(root);
+}
+
+// The working directory for one test: folder links are judged against it.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const fs::path& folder) : before_(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    ~WorkingDirectory() { fs::current_path(before_); }
+
+private:
+    fs::path before_;
+};
+
+// Links a designer (or a hostile tree) may leave under Assets: loops, links
+// back up and out of the data root are not followed; a link to a folder of
+// the root that the walk would not reach is, once, and a loop inside it is
+// not followed again.
+TEST(FileSystemTest, FolderLinksAreWalkedOnceAndNeverOutOfTheDataRoot) {
+    test::ScratchDir scratch;
+    const fs::path root = scratch.Path();
+    scratch.Write("Assets/Tiles/t.png", "x");
+    scratch.Write("Shared/s.png", "x");
+    scratch.Write("Config/c.xml", "x");
+    for (const auto& [target, link] : std::initializer_list<std::pair<const char*, const char*>>{
+             {".", "Assets/loopA"},
+             {".", "Assets/loopB"},
+             {"..", "Assets/up"},
+             {"/", "Assets/outside"},
+             {"Tiles", "Assets/again"},
+             {"../Shared", "Assets/shared"},
+             {"../Shared", "Assets/sharedTwice"},
+             {"..", "Shared/loop"},
+             {"missing", "Assets/dangling"}}) {
+        fs::create_directory_symlink(target, root / link);
+    }
+    const WorkingDirectory inRoot(root);
+
+    std::vector<std::string> listed;
+    for (const auto& path : platform::ListDirectory("Assets", true)) {
+        listed.push_back(path.generic_string());
+    }
+    // A dangling link is listed as what it is: an entry that opens nothing.
+    const std::vector<std::string> expected = {"Assets/dangling", "Assets/shared",
+                                               "Assets/shared/s.png", "Assets/Tiles",
+                                               "Assets/Tiles/t.png"};
+    EXPECT_EQ(listed, expected);
 }
 
 TEST(FileSystemTest, TextureKeysAndPathsConvertBothWays) {

@@ -198,18 +198,33 @@ TEST(XmlReaderDeathTest, MissingFileReportsFileNotFound) {
         "Unable to parse XML file '" + kAbsentFile + ":\nFile was not found in line 1, column 1\n");
 }
 
-TEST(XmlReaderOptionalTest, LoadIfPresentFailsSilentlyAndKeepsNoOldOrPartialTree) {
+// Only a file that is not there is "no file": one that is there and does
+// not read or parse is an error naming it, where it stops when it can.
+TEST(XmlReaderOptionalTest, LoadIfPresentIsFalseOnlyForAMissingFileAndKeepsNoOldOrPartialTree) {
     TextDeserializer reader;
-    std::ostringstream output;
-    std::streambuf* console = std::cout.rdbuf(output.rdbuf());
-    for (const std::string& path : {kAbsentFile, kMalformedFile, kFolder}) {
+    struct Case {
+        const std::string& path;
+        const char* why;  // empty: quietly absent
+    };
+    for (const Case& file : {Case{kAbsentFile, ""}, Case{kMalformedFile, "in line 5, column 7"},
+                             Case{kFolder, "it is a folder"}}) {
         ASSERT_TRUE(reader.LoadIfPresent(kReaderFile));
-        EXPECT_FALSE(reader.LoadIfPresent(path)) << path;
-        EXPECT_EQ(reader.FileName(), path);
-        EXPECT_FALSE(reader.TryEnterChild("Scene")) << path;
+        std::ostringstream output;
+        std::streambuf* console = std::cout.rdbuf(output.rdbuf());
+        try {
+            EXPECT_FALSE(reader.LoadIfPresent(file.path)) << file.path;
+            EXPECT_STREQ(file.why, "") << file.path << " was taken for a missing file";
+        } catch (const TextParseException& broken) {
+            const std::string message = broken.what();
+            EXPECT_NE(message.find(file.path), std::string::npos) << message;
+            EXPECT_NE(message.find(file.why), std::string::npos) << message;
+            EXPECT_STRNE(file.why, "") << message;
+        }
+        std::cout.rdbuf(console);
+        EXPECT_EQ(output.str(), "");
+        EXPECT_EQ(reader.FileName(), file.path);
+        EXPECT_FALSE(reader.TryEnterChild("Scene")) << file.path;
     }
-    std::cout.rdbuf(console);
-    EXPECT_EQ(output.str(), "");
 }
 
 // A root with many children, so that lookups go through the name index: the
