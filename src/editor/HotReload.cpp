@@ -166,10 +166,14 @@ void HotReload::PollScene() {
         return;
     }
     const auto path = *DataFilePath(SceneManager::kFolder, world.currentScene);
+    // The level's map is read with its scene, so a change to either reloads both.
+    const auto map = *DataFilePath(GameMap::kFolder, world.currentScene);
     if (world.currentScene != scene_) {
         scene_ = world.currentScene;
-        files_.Add(path);
-        files_.Changed(path);
+        for (const auto& file : {path, map}) {
+            files_.Add(file);
+            files_.Changed(file);
+        }
         cleanRevision_ = history_.Revision();
         return;
     }
@@ -180,7 +184,9 @@ void HotReload::PollScene() {
         cleanRevision_ = history_.Revision();
         return;
     }
-    if (!files_.Changed(path)) {
+    const bool sceneChanged = files_.Changed(path);
+    const bool mapChanged = files_.Changed(map);
+    if (!sceneChanged && !mapChanged) {
         return;
     }
     if (history_.Revision() == cleanRevision_) {

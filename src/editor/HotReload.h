@@ -13,7 +13,7 @@ class UndoHistory;
 
 // Brings what changes on disk while the editor runs into it: the textures
 // loaded, the animation files, the prefabs, the open UI preset and the open
-// scene. Looks at the files' modification times about once a second. A file
+// scene with its map. Looks at the files' modification times about once a second. A file
 // that does not read keeps what was loaded before, and the console says why.
 // A scene changed on disk is reloaded when it holds no unsaved edits;
 // otherwise the designer is asked first.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "EditorEngineFixture.h"
@@ -208,6 +209,46 @@ TEST_F(EditorSceneReloadTest, ABrokenSceneFileKeepsTheOpenScene) {
     EXPECT_EQ(GameEntities(), before);
     EXPECT_TRUE(Logged("does not load; the open scene stays")) << Console().Text();
     EXPECT_TRUE(Logged("line 1")) << Console().Text();
+}
+
+// What a broken tree puts in place of a file the editor holds: a folder
+// for a texture or for the open scene, or a map cut short. Each is reported
+// by the file's name, and what was loaded stays.
+TEST_F(EditorSceneReloadTest, AFolderOrACutMapInPlaceOfAnOpenFileIsReportedAndTheOldStays) {
+    const std::string key = "Assets\\Textures\\hot.png";
+    WritePng("Assets/Textures/hot.png", 2);
+    GetEngine().renderer.LoadTexture(key);
+    const TextureRegistry& textures = GetEngine().renderer.Textures();
+    const Texture& texture = textures.At(textures.IndexOf(key));
+    Poll();
+    const std::size_t before = GameEntities();
+    const auto folderInPlaceOf = [](const char* path) {
+        return [path] {
+            std::filesystem::remove(path);
+            std::filesystem::create_directory(path);
+            Touch(path);
+        };
+    };
+    struct Case {
+        std::function<void()> breakIt;
+        const char* logged;
+    };
+    for (const Case& row : {
+             Case{folderInPlaceOf("Assets/Textures/hot.png"),
+                  "Assets/Textures/hot.png': it is a folder"},
+             Case{[] { WriteText("MapData/Everything.xml", "<Everything><Entities"); },
+                  "MapData/Everything.xml"},
+             Case{folderInPlaceOf("Scenes/Everything.xml"),
+                  "Scenes/Everything.xml': it is a folder"},
+         }) {
+        Console().Clear();
+        row.breakIt();
+        Poll();
+        EXPECT_TRUE(Logged(row.logged)) << Console().Text();
+        EXPECT_EQ(texture.width, 2) << row.logged;
+        EXPECT_EQ(GameEntities(), before) << row.logged;
+        EXPECT_EQ(world().currentScene, "Everything") << row.logged;
+    }
 }
 
 }  // namespace
