@@ -103,22 +103,36 @@ make_editor_root() {  # fixture root
     sed -i 's/Width="[0-9]*" Height="[0-9]*"/Width="1280" Height="720"/' "$2/Config/EngineConfig.xml"
 }
 
-# drive_editor ROOT ACTIONS DUMP: opens the editor on ROOT under a virtual X
-# server, waits until its Scene window shows, runs ACTIONS (shell commands:
-# xdotool and the helpers below), then closes it by SIGTERM, which writes the
-# world to DUMP as Exit does. Fails, showing the editor's output, when an
-# action fails or the editor does not close cleanly.
+# The shipped data in a scratch root: what the editor may write is copied,
+# what it only reads (sprites, sounds, shaders) is the repository's own.
+make_shipped_root() {  # root
+    local repo folder
+    repo=$(cd "$DATA/../.." && pwd)
+    mkdir -p "$1/src"
+    for folder in Config Game Scenes MapData GridData; do cp -r "$repo/$folder" "$1/$folder"; done
+    ln -s "$repo/Assets" "$1/Assets"
+    ln -s "$repo/src/Shaders" "$1/src/Shaders"
+}
+
+# drive_editor ROOT ACTIONS DUMP [ARGS...]: opens the editor on ROOT (with
+# ARGS) under a virtual X server, waits until its Scene window shows, runs
+# ACTIONS (shell commands: xdotool and the helpers below), then closes it by
+# SIGTERM, which writes the world to DUMP as Exit does. Fails, showing the
+# editor's output, when an action fails or the editor does not close cleanly.
+# EDITOR_READY, when set, is what shows the editor is up instead (a scene
+# that fills the Scene image has none of its empty grey).
 drive_editor() {
     local root=$1 actions=$2 dump=$3
+    shift 3
     drive_game "$(window_title "$root")" "
         ( set -e
-          wait_for_scene_image
+          ${EDITOR_READY:-wait_for_scene_image}
           $actions )
         acted=\$?
         kill -TERM \$game
         wait \$game || exit
         exit \$acted" \
-        --root "$root" --editor --dump-scene "$dump"
+        --root "$root" --editor --dump-scene "$dump" "$@"
 }
 
 # The helpers below run inside drive_game's and drive_editor's actions, where

@@ -18,6 +18,8 @@
 #include "editor/EditorMessage.h"
 #include "editor/HierarchyRows.h"
 #include "editor/RecentScenes.h"
+#include "events/EventBus.h"
+#include "platform/FileSystem.h"
 #include "platform/UserDirs.h"
 #include "world/EntityFactory.h"
 
@@ -128,6 +130,41 @@ TEST_F(EditorFilesTest, AFailedSaveKeepsTheQuestionsActionFromHappening) {
     commands_->Answer(QuestionAnswer::Yes);
     EXPECT_FALSE(GetEngine().window->IsCloseRequested());
     EXPECT_TRUE(commands_->HasUnsavedEdits());
+}
+
+TEST(SaveAs, ALevelSavedUnderANewNameOpensWithItsMap) {
+    test::ScratchDir scratch;
+    const fs::path source = test::SourceFolder();
+    for (const char* folder : {"Config", "Game", "Scenes", "MapData"}) {
+        fs::copy(source / folder, scratch.Path() / folder, fs::copy_options::recursive);
+    }
+    fs::create_directory_symlink(source / "Assets", scratch.Path() / "Assets");
+    const fs::path previous = fs::current_path();
+    platform::ChangeWorkingDirectory(scratch.Path());
+    ResetAllEventTables();
+    EngineInstance() = std::make_unique<Engine>();
+    LaunchOptions options;
+    options.headless = true;
+    options.editor = true;
+    options.frames = 0;
+    options.scene = "FORESTSTAGE";
+    GetEngine().Init(options);
+    GetEngine().Start(0.0);
+    World& world = GetEngine().world;
+    const std::size_t entities = world.gameEntities.size();
+    const std::size_t cells = world.gameMap.Cells().size();
+    ASSERT_GT(cells, 1000u);
+    {
+        EditorCommands commands(GetEngine());
+        ASSERT_TRUE(commands.SaveAs("ForestCopy"));
+        GetEngine().sceneManager.NewEmptyScene();
+        ASSERT_TRUE(GetEngine().sceneManager.ChangeScene("ForestCopy"));
+        EXPECT_EQ(world.gameEntities.size(), entities);
+        EXPECT_EQ(world.gameMap.Cells().size(), cells);
+    }
+    EngineInstance().reset();
+    ResetAllEventTables();
+    platform::ChangeWorkingDirectory(previous);
 }
 
 TEST(CheckSaveAs, RefusesNamesThatAreNotPlainAndAsksBeforeReplacingAnotherScene) {
