@@ -1,9 +1,30 @@
 #include "format/GameScript.h"
 
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "base/Log.h"
+#include "format/PlainName.h"
 #include "serialization/TextDeserializer.h"
 
 namespace kelvane {
 namespace {
+
+constexpr const char* kSceneFolder = "Scenes";
+
+// The scripts are read again at every scene change; a fault in them is
+// told once a run.
+template <typename... Args>
+void WarnOnce(fmt::format_string<Args...> format, Args&&... args) {
+    static std::set<std::string> told;
+    std::string message = fmt::format(format, std::forward<Args>(args)...);
+    if (told.insert(message).second) {
+        Log()->warn("{}", message);
+    }
+}
 
 // The numbered `ScriptIndex` entries of a script file, from 1 to its count.
 template <typename ReadEntry>
@@ -35,11 +56,17 @@ GameScript ReadGameScript() {
     reader.EnterChild("GameScript");
     reader.EnterChild("CurrentScene");
     reader.ReadString("Name", script.startScene);
-    ReadScriptEntries(reader, "GameScript", [&](std::uint64_t) {
+    ReadScriptEntries(reader, "GameScript", [&](std::uint64_t k) {
         std::string name;
         std::uint64_t index = 0;
         reader.ReadString("Name", name);
         reader.ReadUnsigned("Index", index);
+        if (const auto listed = script.indices.find(name); listed != script.indices.end()) {
+            WarnOnce(
+                "{}: scene '{}' is listed again at ScriptIndex{}; its index {} there "
+                "replaces {}",
+                kGameScriptPath, name, k, index, listed->second);
+        }
         script.indices[name] = index;
     });
     return script;
@@ -52,6 +79,12 @@ std::unordered_map<std::string, std::uint64_t> ReadCutsceneOrder() {
     ReadScriptEntries(reader, "CutsceneIntroScript", [&](std::uint64_t k) {
         std::string name;
         reader.ReadString("Name", name);
+        const auto file = DataFilePath(kSceneFolder, name);
+        std::error_code error;
+        if (!file || !std::filesystem::is_regular_file(*file, error)) {
+            WarnOnce("{}: ScriptIndex{} names the cutscene '{}', which has no file in {}",
+                     kCutsceneScriptPath, k, name, kSceneFolder);
+        }
         order[name] = k;
     });
     return order;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/Log.h"
@@ -62,6 +63,7 @@ void PlaybackManager::LoadRecording(const std::string& path) {
     std::uint64_t count = 0;
     reader.ReadUnsigned("Value", count);
     reader.Reset();
+    float latest = 0.0f;
     for (std::uint64_t i = 1; i <= count; ++i) {
         reader.EnterChild(root);
         reader.EnterIndexedChild("Frame", i);
@@ -70,7 +72,21 @@ void PlaybackManager::LoadRecording(const std::string& path) {
         reader.ReadFloat("Time", time);
         reader.ReadString("Action", action);
         reader.Reset();
-        actions_[time] = ActionFromName(action);
+        // Either is a recording edited by hand or cut together: it replays,
+        // but not what was played.
+        if (time < latest) {
+            Log()->warn(
+                "{}: Frame{} at {} s comes after a frame at {} s; the replay keeps to "
+                "the times",
+                path, i, time, latest);
+        }
+        latest = std::max(latest, time);
+        const int index = ActionFromName(action);
+        if (index == kInputActionCount && action != ActionName(InputAction::Null)) {
+            Log()->warn("{}: Frame{} names '{}', which is no action; it does nothing", path, i,
+                        action);
+        }
+        actions_[time] = index;
     }
     reader.EnterChild(root);
     reader.EnterChild("EndTimer");

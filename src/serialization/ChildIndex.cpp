@@ -1,6 +1,8 @@
 #include "serialization/ChildIndex.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -65,6 +67,40 @@ std::vector<ChildIndex::Place> ChildIndex::FindNumbered(Place parent, std::strin
         found.push_back(child);
     }
     return found;
+}
+
+std::vector<std::string> ChildIndex::RepeatedNumbered(Place parent, std::string_view stem,
+                                                      std::uint64_t count) {
+    if (elements_[parent].firstChild == kUnlisted) {
+        ListChildren(parent);
+    }
+    const Place end = elements_[parent].firstChild + elements_[parent].childCount;
+    // Children are at least as many as the numbers that can repeat.
+    std::vector<std::uint8_t> seen(std::min<std::uint64_t>(count, elements_[parent].childCount));
+    for (Place child = elements_[parent].firstChild; child < end; ++child) {
+        const std::string_view name = Name(child);
+        if (!name.starts_with(stem)) {
+            continue;
+        }
+        // Only the plain numeral the numbered look-up makes: "Entity07" is
+        // no Entity7.
+        const std::string_view digits = name.substr(stem.size());
+        std::uint64_t number = 0;
+        const auto [last, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        const bool plain = error == std::errc() && last == digits.data() + digits.size() &&
+                           (digits.size() == 1 || digits.front() != '0');
+        if (plain && number < seen.size() && seen[number] < 2) {
+            ++seen[number];
+        }
+    }
+    std::vector<std::string> repeated;
+    for (std::size_t number = 0; number < seen.size(); ++number) {
+        if (seen[number] > 1) {
+            repeated.push_back(std::string(stem) + std::to_string(number));
+        }
+    }
+    return repeated;
 }
 
 void ChildIndex::ListChildren(Place parent) {

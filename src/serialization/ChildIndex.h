@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <pugixml.hpp>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     // The places of the children stem0, stem1, ... stem(count - 1), as Find
     // finds them, up to the first that is missing.
     std::vector<Place> FindNumbered(Place parent, std::string_view stem, std::uint64_t count);
+    // The names among stem0 .. stem(count - 1) that more than one child
+    // carries, in number order: Find answers the first of them only.
+    std::vector<std::string> RepeatedNumbered(Place parent, std::string_view stem,
+                                              std::uint64_t count);
 
     pugi::xml_node Node(Place place) const { return elements_[place].node; }
     std::string_view Name(Place place) const {

@@ -58,6 +58,11 @@ public:
     // stands on, each the one EnterIndexedChild would enter, and throws as
     // it does for the first that is missing. The cursor stays.
     std::vector<Bookmark> MarkIndexedChildren(std::string_view name, std::uint64_t count);
+    // Of the children MarkIndexedChildren marks, the names that more than
+    // one child carries; only the first of each is marked.
+    std::vector<std::string> RepeatedIndexedChildren(std::string_view name, std::uint64_t count) {
+        return children_.RepeatedNumbered(current_, name, count);
+    }
     void Return(Bookmark bookmark) { current_ = bookmark.place_; }
 
     // The path given to the last load.

@@ -1,10 +1,18 @@
 #include "world/EntityLoader.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unordered_map>
 #include <vector>
 
+#include "base/Log.h"
+#include "ecs/ComponentLookup.h"
 #include "ecs/components/Enums.h"
+#include "ecs/components/TextureComponent.h"
 #include "format/ComponentReader.h"
 #include "format/GridCellElement.h"
+#include "platform/FileSystem.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
 #include "world/LoadedBoxes.h"
@@ -30,6 +38,10 @@ std::vector<TextDeserializer::Bookmark> FindEntityElements(const EcsCore& ecs,
     reader.Reset();
     reader.EnterChild(root);
     auto elements = reader.MarkIndexedChildren("Entity", count);
+    for (const std::string& repeated : reader.RepeatedIndexedChildren("Entity", count)) {
+        Log()->warn("{} appears more than once in file '{}'; only the first is loaded", repeated,
+                    reader.FileName());
+    }
     reader.Reset();
     return elements;
 }
@@ -105,6 +117,35 @@ void Undo(World& world, const RegistryMark& mark, const std::vector<Entity>& cre
     }
 }
 
+// A sprite whose sheet is not there draws as a flat colour, which looks like
+// a wrong colour rather than a missing file; it is told once a load.
+class SheetCheck {
+public:
+    explicit SheetCheck(const std::string& file) : file_(file) {}
+
+    void Check(EcsCore& ecs, Entity entity, std::size_t element) {
+        const auto* texture = FindComponent<TextureComponent>(ecs, entity);
+        if (texture == nullptr || texture->TexturePath == TextureComponent{}.TexturePath) {
+            return;
+        }
+        const auto [known, added] = exists_.try_emplace(texture->TexturePath, false);
+        if (!added) {
+            return;
+        }
+        std::error_code error;
+        known->second =
+            std::filesystem::is_regular_file(platform::KeyToPath(texture->TexturePath), error);
+        if (!known->second) {
+            Log()->warn("Entity{} in file '{}' draws with the texture '{}', which is no file",
+                        element, file_, texture->TexturePath);
+        }
+    }
+
+private:
+    const std::string& file_;
+    std::unordered_map<std::string, bool> exists_;
+};
+
 }  // namespace
 
 LoadedEntities LoadEntities(World& world, TextDeserializer& reader, const std::string& root,
@@ -117,6 +158,7 @@ LoadedEntities LoadEntities(World& world, TextDeserializer& reader, const std::s
     created.reserve(elements.size());
     loaded.entities.reserve(elements.size());
     loaded.animationNames.reserve(elements.size());
+    SheetCheck sheets(reader.FileName());
     try {
         for (const auto element : elements) {
             reader.Return(element);
@@ -126,6 +168,7 @@ LoadedEntities LoadEntities(World& world, TextDeserializer& reader, const std::s
             created.push_back(entity);
             const LoadedEntityFacts facts = ReadEntityComponents(
                 reader, world.ecs, entity, mode == LoadMode::Prefab ? &placement : nullptr);
+            sheets.Check(world.ecs, entity, created.size() - 1);
             SetUpLoadedBoxes(world.ecs, entity);
             RecountLoadedParticles(world.ecs, entity);
             Register(world, entity, facts);

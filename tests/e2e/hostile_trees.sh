@@ -87,6 +87,9 @@ row shader_broken 1 "Shader 'src/Shaders/vertex_basic.glsl' does not compile" \
 row no_assets 1 "There is no Assets folder" "rm -r Assets" "${WINDOW[@]}"
 row screenshot_nowhere 1 "The screenshot could not be written to $SCRATCH/nowhere/shot.png" \
     "true" "${WINDOW[@]}" --screenshot "$SCRATCH/nowhere/shot.png"
+row screenshot_over_a_pipe 0 "Screenshot written to $SCRATCH/pipe.png" \
+    "mkfifo $SCRATCH/pipe.png" "${WINDOW[@]}" --screenshot "$SCRATCH/pipe.png"
+[ -f "$SCRATCH/pipe.png" ] || fail "the screenshot did not replace the named pipe"
 
 # The editor says what is broken and goes on, so that it can be mended there.
 row editor_shader_broken 0 "Shader 'src/Shaders/vertex_basic.glsl' does not compile" \

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ScratchDir.h"
+#include "WorkingDirectory.h"
 #include "platform/FileSystem.h"
 
 namespace kelvane {
@@ -36,18 +37,6 @@ TEST(FileSystemTest, ListsFoldersDepthFirstSortedWithoutRegardToCase) {
     fs::remove_all(root);
 }
 
-// The working directory for one test: folder links are judged against it.
-class WorkingDirectory {
-public:
-    explicit WorkingDirectory(const fs::path& folder) : before_(fs::current_path()) {
-        fs::current_path(folder);
-    }
-    ~WorkingDirectory() { fs::current_path(before_); }
-
-private:
-    fs::path before_;
-};
-
 // Links a designer (or a hostile tree) may leave under Assets: loops, links
 // back up and out of the data root are not followed; a link to a folder of
 // the root that the walk would not reach is, once, and a loop inside it is
@@ -70,7 +59,7 @@ TEST(FileSystemTest, FolderLinksAreWalkedOnceAndNeverOutOfTheDataRoot) {
              {"missing", "Assets/dangling"}}) {
         fs::create_directory_symlink(target, root / link);
     }
-    const WorkingDirectory inRoot(root);
+    const test::WorkingDirectory inRoot(root);
 
     std::vector<std::string> listed;
     for (const auto& path : platform::ListDirectory("Assets", true)) {
