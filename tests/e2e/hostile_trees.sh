@@ -24,9 +24,13 @@ own() {  # file
     cp --remove-destination "$(readlink -f "$1")" "$1"
 }
 
+# Under a virtual X server the program's own exit status is kept in a file:
+# xvfb-run's may be its own, when it fails to clean up after a quick exit.
+STATUS="$SCRATCH/status"
+IN_X=(xvfb-run -a -s "-screen 0 1280x720x24" bash -c '"$@"; echo $? >"$0"' "$STATUS")
 HEADLESS=("$KELVANE" --game --headless --frames 3 --scene FORESTSTAGE)
-WINDOW=(xvfb-run -a -s "-screen 0 1280x720x24" "$KELVANE" --game --frames 3 --scene FORESTSTAGE)
-EDITOR=(xvfb-run -a -s "-screen 0 1280x720x24" "$KELVANE" --editor --frames 5 --scene FORESTSTAGE)
+WINDOW=("${IN_X[@]}" "$KELVANE" --game --frames 3 --scene FORESTSTAGE)
+EDITOR=("${IN_X[@]}" "$KELVANE" --editor --frames 5 --scene FORESTSTAGE)
 
 # row NAME STATUS TEXT CHANGE COMMAND...: runs COMMAND on a tree changed by
 # the shell command CHANGE (run inside it) and checks the exit status and
@@ -37,9 +41,11 @@ row() {
     local tree="$SCRATCH/$name" log="$SCRATCH/$name.log"
     make_tree "$tree"
     (cd "$tree" && eval "$change") || fail "$name: the tree could not be made"
+    rm -f "$STATUS"
     timeout -k 5 60 "$@" --root "$tree" >"$log" 2>&1
     local status=$?
     [ $status -ne 124 ] && [ $status -ne 137 ] || { cat "$log"; fail "$name: still running after a minute"; }
+    [ ! -f "$STATUS" ] || status=$(cat "$STATUS")
     [ $status -eq "$want" ] || { cat "$log"; fail "$name: exit status $status, expected $want"; }
     expect_contains "$log" "$text"
     rm -rf "$tree"
