@@ -1,4 +1,5 @@
-# The Hierarchy at level scale and the keys while the game plays. On a copy
+# The Hierarchy at level scale, its Delete Entity question, and the keys
+# while the game plays. On a copy
 # of the shipped forest the map's 3,000 tiles sit under one Map row: closed,
 # the list is a short scroll; opened, a long one; and the filter finds tiles
 # by id. In play, the arrow keys and Space belong to the game: they no
@@ -78,4 +79,20 @@ for shot in before after; do
 done
 [ "$(compare -metric AE "$SCRATCH/before-list.png" "$SCRATCH/after-list.png" null: 2>&1)" = 0 ] ||
     fail "the keys of the game changed the Hierarchy while it played"
+# Delete Entity, then the wall in its list: the editor asks first. Escape
+# keeps the wall; Enter deletes it.
+CHOOSE_WALL='
+    xdotool mousemove 128 300 click 1
+    sleep 0.8
+    xdotool mousemove 175 351 click 1
+    sleep 1'
+drive_editor "$WALK" "
+    $CHOOSE_WALL
+    xdotool keydown Escape; sleep 0.5; xdotool keyup Escape
+    sleep 1
+    ! logged 1 'Destroyed!'
+    $CHOOSE_WALL
+    hold_until Return logged 1 'Entity 2 Destroyed!'" \
+    "$SCRATCH/deleted.xml"
+grep -q 'Name="Wall"' "$SCRATCH/deleted.xml" && fail "Delete Entity did not delete the wall"
 echo "PASS"
