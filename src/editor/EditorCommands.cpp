@@ -94,11 +94,6 @@ bool EditorCommands::SaveAs(const std::string& name) {
         return false;
     }
     World& world = engine_.world;
-    // The scene file holds no map tile: a level saved under a new name takes
-    // a copy of its map along, or it would open without one.
-    if (name != world.currentScene && world.gameMap.HasMap() && !world.gameMap.SaveMapData(name)) {
-        EditorError("The map of " + name + " could not be saved; the scene was saved without it.");
-    }
     // The saved file is the open scene from now on: Save writes it again,
     // and the scene list (which the save extended when it was new) has it.
     world.currentScene = name;

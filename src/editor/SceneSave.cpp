@@ -38,6 +38,14 @@ bool SaveSceneAs(Engine& engine, const std::string& name) {
         EditorError(name + ".xml could not be saved.");
         return false;
     }
+    // The scene file holds no map tile: the level's map is written beside
+    // it, so a tile the designer deleted or moved stays so, and a level
+    // saved under a new name opens with its map.
+    const GameMap& map = engine.world.gameMap;
+    if (map.HasMap() && !map.SaveMapData(name)) {
+        EditorError("The map of " + name + " could not be saved; the scene was saved without it.");
+        return false;
+    }
     if (name == kDefaultScene) {
         EditorMessage(
             "A file name was not specified so your scene has been saved for you as Default.xml");

@@ -11,9 +11,11 @@ class Engine;
 // another scene's file.
 std::string SaveTargetName(const Engine& engine);
 
-// The editor's Save: the live world written as Scenes/<target>.xml, game
-// entities then UI entities. Refused while the game plays, since the world
-// then holds the simulation and not the edits. True when the file was written.
+// The editor's Save: the scene's own entities written as
+// Scenes/<target>.xml, game entities then UI entities, and the level's map,
+// when one is open, as MapData/<target>.xml. Refused while the game plays,
+// since the world then holds the simulation and not the edits. True when
+// every file was written.
 bool SaveOpenScene(Engine& engine);
 
 // The same save under a name the designer chose, whatever file it replaces;

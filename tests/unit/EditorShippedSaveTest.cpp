@@ -16,6 +16,7 @@
 #include "editor/SettingsActions.h"
 #include "events/EventBus.h"
 #include "platform/FileSystem.h"
+#include "world/EntityFactory.h"
 
 using namespace kelvane;
 
@@ -149,6 +150,34 @@ TEST(EditorShippedSave, EveryShippedSceneOpenedAndSavedLoadsAsTheSameWorld) {
         EXPECT_EQ(DeclaredCount(file), count);
         EXPECT_EQ(FirstDifference(shipped, GameDump(data.root(), scene)), "");
     }
+}
+
+// How many entities the dump holds.
+std::string DumpCount(const std::string& dump) {
+    const auto start = dump.find("TotalCount=\"");
+    return dump.substr(start, dump.find('"', start + 12) - start);
+}
+
+TEST(EditorShippedSave, AMapTileDeletedInTheEditorStaysDeletedAfterSave) {
+    ShippedData data;
+    const std::string shipped = GameDump(data.root(), "FORESTSTAGE");
+    std::string fewer;
+    WithEngine(data.root(), true, "FORESTSTAGE", [&](Engine& engine) {
+        World& world = engine.world;
+        const auto tile = std::find_if(world.gameEntities.begin(), world.gameEntities.end(),
+                                       [&](Entity e) { return world.gameMap.HoldsEntity(e); });
+        ASSERT_NE(tile, world.gameEntities.end());
+        DestroyGameEntity(world, *tile);
+        ASSERT_TRUE(SaveOpenScene(engine));
+    });
+    WithEngine(data.root(), false, "FORESTSTAGE", [&](Engine& engine) {
+        std::size_t live = 0;
+        for (Entity entity = 0; entity < MAX_ENTITIES; ++entity) {
+            live += engine.world.ecs.IsAlive(entity) ? 1 : 0;
+        }
+        fewer = "TotalCount=\"" + std::to_string(live + 1);
+    });
+    EXPECT_EQ(fewer, DumpCount(shipped));
 }
 
 TEST(EditorShippedSave, ALevelOpenedWithoutItsMapSavesAsTheSameWorld) {
