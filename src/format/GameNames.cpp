@@ -33,7 +33,37 @@ constexpr std::array<std::string_view, 7> kCutscenes = {
 constexpr std::array<std::string_view, 4> kLevels = {"FORESTSTAGE", "DUNGEONSTAGE",
                                                      "NEWCRYSTALMAP4", "FinalLava02"};
 
+// Names an AnimationState holds that are no animation on purpose: the tags
+// the button registry, the HUD and the sliders read, and the resting states
+// that keep a sprite on its stored frame until a script asks for a clip.
+constexpr std::array<std::string_view, 22> kAnimationTags = {"Boundary01",
+                                                             "Boundary02",
+                                                             "Boundary03",
+                                                             "Boundary04",
+                                                             "Boundary05",
+                                                             "Boundary11",
+                                                             "Boundary12",
+                                                             "Boundary13",
+                                                             "Boundary14",
+                                                             "SwitchChannel",
+                                                             "YesBoundary",
+                                                             "NoBoundary",
+                                                             "BGMSlider",
+                                                             "SFXSlider",
+                                                             "StartHealthBuffer",
+                                                             "EndHealthBuffer",
+                                                             "StartAdrenalineBuffer",
+                                                             "EndAdrenalineBuffer",
+                                                             "UIButton",
+                                                             "Hidden",
+                                                             "PauseHidden",
+                                                             "Standing"};
+
 }  // namespace
+
+bool IsAnimationTag(std::string_view state) {
+    return std::find(kAnimationTags.begin(), kAnimationTags.end(), state) != kAnimationTags.end();
+}
 
 std::span<const GameScene> GameScenes() {
     return kScenes;

@@ -24,4 +24,8 @@ std::span<const std::string_view> Cutscenes();
 std::span<const std::string_view> LevelScenes();
 bool IsLevelScene(std::string_view scene);
 
+// Whether an AnimationState that names no animation means something all the
+// same: a tag the game reads, or a resting state.
+bool IsAnimationTag(std::string_view state);
+
 }  // namespace kelvane

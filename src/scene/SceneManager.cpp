@@ -12,12 +12,14 @@
 #include "format/GameScript.h"
 #include "format/PlainName.h"
 #include "platform/FileSystem.h"
+#include "scene/AnimationStateCheck.h"
 #include "scene/SceneView.h"
 #include "scene/UIPresetManager.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
 #include "serialization/TextSerializer.h"
 #include "serialization/WellFormedFile.h"
+#include "systems/AnimationSystem.h"
 #include "systems/AudioSystem.h"
 #include "systems/ParentChildSystem.h"
 #include "systems/ScriptSystem.h"
@@ -165,6 +167,15 @@ void SceneManager::BuildScene(const std::string& name) {
     state = Loading;
     LoadSceneFile(name);
     ApplyArrivalRules(name);
+    WarnOfUnknownAnimationStates(
+        world_, world_.ecs.GetSystem<AnimationSystem>()->Library(), [&](Entity entity) {
+            if (presets_.HoldsEntity(entity)) {
+                return std::string(UIPresetManager::kFolder) + "/" + presets_.CurrentPreset() +
+                       ".xml";
+            }
+            const char* folder = world_.gameMap.HoldsEntity(entity) ? GameMap::kFolder : kFolder;
+            return std::string(folder) + "/" + name + ".xml";
+        });
     world_.ecs.GetSystem<ParentChildSystem>()->LinkChildren();
     ReadIndexTables(name);
     state = Loaded;

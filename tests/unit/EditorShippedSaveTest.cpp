@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "LogCapture.h"
 #include "ScratchDir.h"
 #include "TestPaths.h"
 #include "core/Engine.h"
@@ -138,7 +139,12 @@ TEST(EditorShippedSave, EveryShippedSceneOpenedAndSavedLoadsAsTheSameWorld) {
     ASSERT_GE(scenes.size(), 19u);
     for (const std::string& scene : scenes) {
         SCOPED_TRACE(scene);
-        const std::string shipped = GameDump(data.root(), scene);
+        std::string shipped;
+        {
+            const test::LogCapture log;
+            shipped = GameDump(data.root(), scene);
+            EXPECT_FALSE(log.Holds("names no animation")) << log.Text();
+        }
         const fs::path file = data.root() / "Scenes" / (scene + ".xml");
         const std::string count = DeclaredCount(file);
         WithEngine(data.root(), true, scene, [&](Engine& engine) {

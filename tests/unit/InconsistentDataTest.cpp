@@ -7,12 +7,16 @@
 #include "ScratchDir.h"
 #include "WorkingDirectory.h"
 #include "ecs/RegisterComponents.h"
+#include "ecs/components/Components.h"
 #include "format/GameScript.h"
 #include "input/ActionRegistry.h"
 #include "input/GamepadBindings.h"
 #include "input/PlaybackManager.h"
+#include "scene/AnimationStateCheck.h"
 #include "serialization/TextDeserializer.h"
 #include "serialization/TextParseException.h"
+#include "world/AnimationLibrary.h"
+#include "world/EntityFactory.h"
 #include "world/EntityLoader.h"
 #include "world/World.h"
 
@@ -124,6 +128,29 @@ TEST(InconsistentDataTest, AnEntityNumberGivenTwiceOrASheetThatIsNoFileIsTold) {
         << log.Text();
     EXPECT_FALSE(log.Holds("real.png', which")) << log.Text();
     EXPECT_FALSE(log.Holds("'WHITE'")) << log.Text();
+}
+
+// A state that names no animation is a tag or a resting state on purpose,
+// or a mistyped name: only the last is told, once for each file and name.
+TEST(InconsistentDataTest, AnAnimationStateThatIsNoClipNorTagIsToldOnce) {
+    World world;
+    RegisterAllComponents(world.ecs);
+    AnimationLibrary library;
+    ASSERT_TRUE(library.Add({EntityType::Player, "IdleDown", "", {AnimationFrame{.Duration = 1}}}));
+    for (const char* state : {"IdleDown", "Hidden", "IdelDown", "IdelDown"}) {
+        const Entity entity = CreateGameEntity(world, EntityType::Player);
+        AnimationComponent animation;
+        animation.AnimationState = state;
+        world.ecs.AddComponent(entity, animation);
+    }
+    const test::LogCapture log;
+    WarnOfUnknownAnimationStates(world, library, [](Entity) { return "Scenes/Odd.xml"; });
+    const std::string told =
+        "AnimationState 'IdelDown' of entity 2 in file 'Scenes/Odd.xml' "
+        "names no animation of type Player";
+    EXPECT_TRUE(log.Holds(told)) << log.Text();
+    EXPECT_EQ(log.Text().find("names no animation"), log.Text().rfind("names no animation"));
+    EXPECT_FALSE(log.Holds("'Hidden'")) << log.Text();
 }
 
 // Only a missing map is a level without one; a map that is there must
