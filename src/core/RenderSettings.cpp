@@ -34,14 +34,16 @@ FrameView MakeFrameView(Engine& engine) {
     return view;
 }
 
-// The viewport's selected entity; the entity at list position 0 (the scene's
-// camera) is never outlined.
+// The editor's selection; an entity that died since it was chosen is not
+// outlined.
 std::vector<Entity> OutlinedEntities(const Engine& engine) {
-    const auto index = engine.world.selectedGameEntity;
-    if (index == 0 || index >= engine.world.gameEntities.size()) {
-        return {};
+    std::vector<Entity> outlined;
+    for (const Entity entity : engine.world.editorOutlined) {
+        if (entity < MAX_ENTITIES && engine.world.ecs.IsAlive(entity)) {
+            outlined.push_back(entity);
+        }
     }
-    return {engine.world.gameEntities[index]};
+    return outlined;
 }
 
 std::optional<CameraFrame> MakeCameraFrame(Engine& engine) {

@@ -101,6 +101,11 @@ public:
         }
     }
 
+    // The Edit menu's entity commands, carried out by the Scene window on
+    // its selection, which clears the request.
+    enum class SelectionCommand { Cut, Copy, Paste, Duplicate, Delete };
+    std::optional<SelectionCommand> selectionRequest;
+
     // Set by a Stop that ended a recording: the viewport then offers to save
     // it. Whoever shows the offer clears it.
     bool recordingToSave = false;

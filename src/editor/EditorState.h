@@ -6,6 +6,7 @@
 
 #include "ecs/Entity.h"
 #include "editor/Animator.h"
+#include "editor/SelectionClipboard.h"
 #include "editor/TilePalette.h"
 
 namespace kelvane {
@@ -39,6 +40,11 @@ struct EditorState {
     Animator animator;
     // A window wrote a file under Assets: the Assets window lists it anew.
     bool assetsChanged = false;
+    // Set by a window that wants the Scene window to bring the selection
+    // into view (a double-click on a Hierarchy row).
+    bool frameSelection = false;
+    // Lives for the whole run, so that a copy is pasted into the next scene.
+    SelectionClipboard clipboard;
 };
 
 }  // namespace kelvane

@@ -157,8 +157,12 @@ void HierarchyWindow::DrawRows(std::vector<Entity>& list, const std::vector<std:
         const std::string label = kEntityIcon + name + " " + std::to_string(entity);
         const bool current = position == selected;
         ImGui::PushID(static_cast<int>(entity));
-        if (ImGui::Selectable(label.c_str(), current)) {
+        if (ImGui::Selectable(label.c_str(), current, ImGuiSelectableFlags_AllowDoubleClick)) {
             Select(list, selected, position);
+            // A double-click brings the entity into the Scene window's view.
+            if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
+                state_.frameSelection = true;
+            }
         }
         // Dropped on the Assets window, the row makes a prefab of the entity.
         if (ImGui::BeginDragDropSource()) {

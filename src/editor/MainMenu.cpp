@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/EditorCommands.h"
 #include "editor/EditorMessage.h"
@@ -72,9 +73,17 @@ void EditMenu(EditorCommands& commands) {
     if (ImGui::MenuItem("Redo", "Ctrl+Y", false, commands.CanRedo())) {
         commands.Redo();
     }
-    // Entity commands live in the Hierarchy and the Scene window.
-    for (const char* inert : {"Cut", "Copy", "Paste", "Duplicate", "Delete"}) {
-        ImGui::MenuItem(inert);
+    // The Scene window carries them out on its selection.
+    using Selection = EditorCommands::SelectionCommand;
+    const std::pair<const char*, Selection> onSelection[] = {{"Cut", Selection::Cut},
+                                                             {"Copy", Selection::Copy},
+                                                             {"Paste", Selection::Paste},
+                                                             {"Duplicate", Selection::Duplicate},
+                                                             {"Delete", Selection::Delete}};
+    for (const auto& [label, command] : onSelection) {
+        if (ImGui::MenuItem(label)) {
+            commands.selectionRequest = command;
+        }
     }
     if (ImGui::MenuItem("Play", "F5")) {
         commands.Play();

@@ -6,26 +6,44 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <glm/common.hpp>
 
 #include "core/CameraControl.h"
 #include "core/Engine.h"
 #include "ecs/components/TransformComponent.h"
-#include "editor/EditorCommands.h"
-#include "editor/EditorMessage.h"
-#include "editor/EntityDuplication.h"
-#include "editor/EntityFamily.h"
-#include "editor/EntityLabels.h"
-#include "editor/PrefabDrop.h"
 #include "editor/RecordingSave.h"
-#include "editor/ViewportPicking.h"
-#include "world/EntityDestruction.h"
-#include "world/EntityFactory.h"
+#include "editor/TilePalette.h"
 
 namespace kelvane {
+namespace {
+
+// The box that holds every listed entity's box, or none.
+std::optional<std::pair<glm::vec2, glm::vec2>> BoundsOf(EcsCore& ecs,
+                                                        const std::vector<Entity>& entities) {
+    std::optional<std::pair<glm::vec2, glm::vec2>> bounds;
+    for (const Entity entity : entities) {
+        if (entity >= MAX_ENTITIES || !ecs.IsAlive(entity) ||
+            !ecs.HasComponent<TransformComponent>(entity)) {
+            continue;
+        }
+        const auto& transform = ecs.GetComponent<TransformComponent>(entity);
+        const glm::vec2 half = glm::abs(transform.Scale) / 2.0f;
+        const glm::vec2 low = transform.Position - half;
+        const glm::vec2 high = transform.Position + half;
+        bounds = bounds ? std::pair{glm::min(bounds->first, low), glm::max(bounds->second, high)}
+                        : std::pair{low, high};
+    }
+    return bounds;
+}
+
+}  // namespace
 
 SceneViewport::SceneViewport(Engine& engine, EditorCommands& commands, EditorState& state)
     : EditorWindow("Scene"), engine_(engine), commands_(commands), state_(state) {
-    engine_.sceneManager.onSceneLeft = [this] { EndMultiSelection(); };
+    engine_.sceneManager.onSceneLeft = [this] {
+        EndMultiSelection();
+        sceneEntered_ = true;
+    };
 }
 
 SceneViewport::~SceneViewport() {
@@ -44,30 +62,39 @@ void SceneViewport::FitFrameBuffer(int width, int height) {
 
 void SceneViewport::DrawToolbar() {
     const auto tool = [](const char* icon, const char* tip, bool& on) {
-        if (ImGui::Selectable(icon, on, 0, {18.0f, 18.0f})) {
+        const bool clicked = ImGui::Selectable(icon, on, 0, {18.0f, 18.0f});
+        if (clicked) {
             on = !on;
         }
         if (ImGui::IsItemHovered()) {
             ImGui::SetTooltip("%s", tip);
         }
         ImGui::SameLine();
+        return clicked && on;
     };
     // The palette's paint and erase modes and the tools exclude each other.
     TilePalette& palette = state_.palette;
     if (palette.mode != TilePalette::None) {
         copyTool_ = false;
         moveTool_ = false;
+        gizmoTool_ = false;
+        // Paint works on one cell at a time, not on a group.
+        EndMultiSelection();
     }
-    const bool toolsBefore = copyTool_ || moveTool_;
-    tool("\uf0c5", "Copy", copyTool_);
-    tool("\uf047", "Move", moveTool_);
+    bool toolOn = tool("\uf0c5", "Copy: Ctrl+V duplicates the selection", copyTool_);
+    toolOn |= tool("\uf047", "Move: drag the selection", moveTool_);
+    toolOn |= tool("\uf1b2", "Gizmo: drag the arrows to move along one axis", gizmoTool_);
+    bool fullScreen = engine_.window->IsFullScreen();
+    toolOn |= tool("\uf065", "Fullscreen", fullScreen);
+    if (fullScreen != engine_.window->IsFullScreen()) {
+        engine_.window->SetFullScreen(fullScreen);
+    }
     bool multi = state_.multiSelecting;
-    tool("\uf247", "MultiSelect", multi);
+    toolOn |= tool("\uf247", "MultiSelect", multi);
     if (multi != state_.multiSelecting) {
         multi ? StartMultiSelection() : EndMultiSelection();
     }
-    if ((!toolsBefore && (copyTool_ || moveTool_)) ||
-        (multi && palette.mode != TilePalette::None)) {
+    if (toolOn) {
         palette.mode = TilePalette::None;
     }
     ImGui::SetCursorPosX(ImGui::GetWindowWidth() / 2.5f);
@@ -86,6 +113,9 @@ void SceneViewport::DrawToolbar() {
 }
 
 void SceneViewport::Update() {
+    if (sceneEntered_) {
+        EnterScene();
+    }
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
     // The image fills the window exactly; nothing is there to scroll to.
     const bool open =
@@ -94,27 +124,153 @@ void SceneViewport::Update() {
     ImGui::PopStyleVar();
     if (open) {
         DrawToolbar();
-        const ImVec2 free = ImGui::GetContentRegionAvail();
-        FitFrameBuffer(static_cast<int>(free.x), static_cast<int>(free.y));
-        const FrameBuffer& target = *engine_.renderer.EditorFrameBuffer();
-        const auto texture = static_cast<std::uintptr_t>(target.names.colour);
-        // The frame buffer's rows run bottom up.
-        ImGui::Image(reinterpret_cast<ImTextureID>(texture),
-                     {static_cast<float>(target.width), static_cast<float>(target.height)},
-                     {0.0f, 1.0f}, {1.0f, 0.0f});
-        const ImVec2 min = ImGui::GetItemRectMin();
-        const ImVec2 max = ImGui::GetItemRectMax();
-        imageRect_ = {min.x, min.y, max.x - min.x, max.y - min.y};
-        if (ImGui::IsItemHovered()) {
-            HandleImageInput();
+        DrawImage();
+        if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows)) {
+            HandleKeys();
         }
-        AcceptPrefabDrop();
+    } else if (drag_ != Drag::None) {
+        // A window folded in mid-drag ends the drag.
+        Release(pressPoint_, false);
     }
     ImGui::End();
-    // The button may be let go anywhere, not only over the image.
-    EndMove();
+    RunSelectionRequest();
+    if (state_.frameSelection) {
+        state_.frameSelection = false;
+        FrameSelection();
+    }
+    OutlineSelection();
     DrawSaveRecording();
     commands_.StopAtEndOfRecording();
+}
+
+void SceneViewport::DrawImage() {
+    const ImVec2 free = ImGui::GetContentRegionAvail();
+    FitFrameBuffer(static_cast<int>(free.x), static_cast<int>(free.y));
+    const FrameBuffer& target = *engine_.renderer.EditorFrameBuffer();
+    const auto texture = static_cast<std::uintptr_t>(target.names.colour);
+    const ImVec2 size{static_cast<float>(target.width), static_cast<float>(target.height)};
+    const ImVec2 corner = ImGui::GetCursorScreenPos();
+    // The frame buffer's rows run bottom up.
+    ImGui::Image(reinterpret_cast<ImTextureID>(texture), size, {0.0f, 1.0f}, {1.0f, 0.0f});
+    imageRect_ = {corner.x, corner.y, size.x, size.y};
+    // A button over the image takes its presses, so that a drag there is
+    // the tool's and never moves the window.
+    ImGui::SetCursorScreenPos(corner);
+    ImGui::InvisibleButton("##SceneImage", size,
+                           ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+    const bool hovered = ImGui::IsItemHovered();
+    AcceptPrefabDrop();
+    HandleMouse(hovered);
+    DrawOverlays();
+}
+
+void SceneViewport::EnterScene() {
+    sceneEntered_ = false;
+    World& world = engine_.world;
+    if (engine_.sceneManager.state != SceneManager::Loaded &&
+        engine_.sceneManager.state != SceneManager::Empty) {
+        return;
+    }
+    world.selectedGameEntity = kNoSelection;
+    world.selectedUIEntity = kNoSelection;
+    FitGridToMap(world.tileGrid, world.gameMap);
+}
+
+void SceneViewport::HandleKeys() {
+    const ImGuiIO& io = ImGui::GetIO();
+    if (io.WantTextInput) {
+        return;
+    }
+    // V held down does not repeat: only its first frame counts.
+    if (copyTool_ && io.KeyCtrl && ImGui::IsKeyPressed(GLFW_KEY_V, false)) {
+        DuplicateSelection();
+    }
+    if (ImGui::IsKeyPressed(GLFW_KEY_DELETE, false)) {
+        DeleteSelection();
+    }
+    if (ImGui::IsKeyPressed(GLFW_KEY_ESCAPE, false) && !engine_.world.playing) {
+        ClearSelection();
+    }
+    if (ImGui::IsKeyPressed(GLFW_KEY_F, false) && !io.KeyCtrl) {
+        FrameSelection();
+    }
+    if (ImGui::IsKeyPressed(GLFW_KEY_HOME, false)) {
+        FrameLevel();
+    }
+    if (engine_.world.playing) {
+        return;
+    }
+    const GridShape& cells = engine_.world.tileGrid.Shape();
+    const glm::vec2 unit = io.KeyShift && cells.tileWidth > 0.0f && cells.tileHeight > 0.0f
+                               ? glm::vec2{cells.tileWidth, cells.tileHeight}
+                               : glm::vec2{1.0f, 1.0f};
+    const std::pair<int, glm::vec2> arrows[] = {{GLFW_KEY_LEFT, {-unit.x, 0.0f}},
+                                                {GLFW_KEY_RIGHT, {unit.x, 0.0f}},
+                                                {GLFW_KEY_UP, {0.0f, unit.y}},
+                                                {GLFW_KEY_DOWN, {0.0f, -unit.y}}};
+    for (const auto& [key, distance] : arrows) {
+        if (ImGui::IsKeyPressed(key, true)) {
+            Nudge(distance);
+        }
+    }
+}
+
+void SceneViewport::Nudge(glm::vec2 distance) {
+    const std::vector<Entity> moved = FamiliesOf(engine_.world, SelectedRoots());
+    if (moved.empty()) {
+        return;
+    }
+    commands_.RecordEdit(moved, [&] { MoveBy(engine_.world, moved, distance); });
+}
+
+void SceneViewport::FrameSelection() {
+    const auto bounds = BoundsOf(engine_.world.ecs, SelectedRoots());
+    if (bounds) {
+        engine_.editorCamera.Frame(bounds->first, bounds->second, ViewPixels(), false);
+        engine_.editorCamera.followSuppressed = true;
+    }
+}
+
+void SceneViewport::FrameLevel() {
+    const GameMap& map = engine_.world.gameMap;
+    auto bounds = map.HasMap() ? std::optional{std::pair{map.gridMin, map.gridMax}}
+                               : BoundsOf(engine_.world.ecs, engine_.world.gameEntities);
+    if (bounds) {
+        engine_.editorCamera.Frame(bounds->first, bounds->second, ViewPixels(), true);
+        engine_.editorCamera.followSuppressed = true;
+    }
+}
+
+void SceneViewport::OutlineSelection() {
+    std::vector<Entity>& outlined = engine_.world.editorOutlined;
+    outlined.clear();
+    const Entity camera = FindCameraEntity(engine_);
+    for (const Entity entity : SelectedRoots()) {
+        if (entity != camera) {
+            outlined.push_back(entity);
+        }
+    }
+}
+
+glm::vec2 SceneViewport::WorldAt(glm::vec2 screen) const {
+    // The camera's matrices still are the ones that drew the image shown.
+    const EditorCamera& camera = engine_.editorCamera;
+    return CursorToWorld(screen, imageRect_, camera.GetProjection(), camera.GetView());
+}
+
+glm::vec2 SceneViewport::ScreenAt(glm::vec2 world) const {
+    const EditorCamera& camera = engine_.editorCamera;
+    return WorldToCursor(world, imageRect_, camera.GetProjection(), camera.GetView());
+}
+
+glm::vec2 SceneViewport::ViewPixels() const {
+    const FrameBuffer& target = *engine_.renderer.EditorFrameBuffer();
+    return {static_cast<float>(target.width), static_cast<float>(target.height)};
+}
+
+glm::vec2 SceneViewport::ViewCentre() const {
+    const EditorCamera& camera = engine_.editorCamera;
+    return glm::vec2(camera.position) + ViewPixels() / (2.0f * camera.zoom);
 }
 
 void SceneViewport::DrawSaveRecording() {
@@ -146,187 +302,6 @@ void SceneViewport::DrawSaveRecording() {
         }
     }
     ImGui::End();
-}
-
-}  // namespace kelvane
-
-namespace kelvane {
-
-glm::vec2 SceneViewport::WorldAt(glm::vec2 screen) const {
-    // The camera's matrices still are the ones that drew the image shown.
-    const EditorCamera& camera = engine_.editorCamera;
-    return CursorToWorld(screen, imageRect_, camera.GetProjection(), camera.GetView());
-}
-
-void SceneViewport::HandleImageInput() {
-    const ImGuiIO& io = ImGui::GetIO();
-    EditorCamera& camera = engine_.editorCamera;
-    World& world = engine_.world;
-    const glm::vec2 mouse{io.MousePos.x, io.MousePos.y};
-    if (io.KeyCtrl && io.MouseWheel != 0.0f) {
-        camera.Zoom(io.MouseWheel > 0.0f ? EditorCamera::In : EditorCamera::Out);
-        camera.followSuppressed = true;
-    }
-    if (ImGui::IsMouseDragging(ImGuiMouseButton_Right)) {
-        // The world under the cursor stays under it.
-        const glm::vec2 moved =
-            (WorldAt(mouse) - WorldAt(mouse - glm::vec2{io.MouseDelta.x, io.MouseDelta.y})) *
-            (camera.sensitivity / EditorCamera::kDefaultSensitivity);
-        camera.position.x -= moved.x;
-        camera.position.y -= moved.y;
-        camera.followSuppressed = true;
-    }
-    if (io.KeyShift && !state_.multiSelecting) {
-        StartMultiSelection();
-    }
-    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
-        if (state_.palette.mode == TilePalette::None) {
-            HandleClick(WorldAt(mouse), io.KeyShift);
-        } else {
-            PaletteClick(WorldAt(mouse));
-        }
-    }
-    if (moveTool_ && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
-        BeginMove();
-    }
-    if (moveTool_ && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
-        if (const Entity selected = SelectedGameEntity(world);
-            selected != kNoEntity && world.ecs.HasComponent<TransformComponent>(selected)) {
-            world.ecs.GetComponent<TransformComponent>(selected).Position = WorldAt(mouse);
-        }
-    }
-    if (io.WantTextInput) {
-        return;
-    }
-    // V held down does not repeat: only its first frame counts.
-    if (copyTool_ && io.KeyCtrl && ImGui::IsKeyPressed(GLFW_KEY_V, false)) {
-        commands_.RecordEdit({SelectedGameEntity(world)}, [&] {
-            DuplicateSelected(world, world.gameEntities, world.selectedGameEntity);
-        });
-    }
-    if (ImGui::IsKeyPressed(GLFW_KEY_DELETE, false)) {
-        DeleteSelection();
-    }
-}
-
-void SceneViewport::HandleClick(glm::vec2 point, bool shift) {
-    World& world = engine_.world;
-    const auto picked = PickIndex(world.ecs, world.gameEntities, point);
-    if (!shift || !picked) {
-        EndMultiSelection();
-    }
-    if (!picked) {
-        return;
-    }
-    world.selectedGameEntity = *picked;
-    if (!shift) {
-        return;
-    }
-    const Entity lead = world.gameEntities[*picked];
-    state_.multiSelection.push_back({lead});
-    // Offsets are taken from the entity now inspected, which leads the group.
-    const auto& leadTransform = world.ecs.GetComponent<TransformComponent>(lead);
-    std::vector<MultiSelectMember> kept;
-    for (MultiSelectMember member : state_.multiSelection) {
-        const bool seen = std::any_of(kept.begin(), kept.end(), [&](const auto& other) {
-            return other.entity == member.entity;
-        });
-        if (seen || !world.ecs.IsAlive(member.entity) ||
-            !world.ecs.HasComponent<TransformComponent>(member.entity)) {
-            continue;
-        }
-        const auto& transform = world.ecs.GetComponent<TransformComponent>(member.entity);
-        member.positionOffset = transform.Position - leadTransform.Position;
-        member.scaleOffset = transform.Scale - leadTransform.Scale;
-        member.rotationOffset = transform.Rotation - leadTransform.Rotation;
-        kept.push_back(member);
-    }
-    state_.multiSelection = std::move(kept);
-}
-
-void SceneViewport::StartMultiSelection() {
-    state_.multiSelecting = true;
-    state_.multiSelection.clear();
-    if (const Entity selected = SelectedGameEntity(engine_.world); selected != kNoEntity) {
-        state_.multiSelection.push_back({selected});
-    }
-}
-
-void SceneViewport::EndMultiSelection() {
-    state_.multiSelecting = false;
-    state_.multiSelection.clear();
-}
-
-void SceneViewport::DeleteSelection() {
-    World& world = engine_.world;
-    const Entity camera = FindCameraEntity(engine_);
-    if (!state_.multiSelecting) {
-        commands_.RecordEdit(WithDescendants(world, SelectedGameEntity(world)),
-                             [&] { DeleteSelectedGameEntity(world, camera); });
-        return;
-    }
-    std::vector<Entity> touched;
-    for (const MultiSelectMember& member : state_.multiSelection) {
-        const auto family = WithDescendants(world, member.entity);
-        touched.insert(touched.end(), family.begin(), family.end());
-    }
-    commands_.RecordEdit(touched, [&] {
-        for (const MultiSelectMember& member : state_.multiSelection) {
-            // A member destroyed meanwhile is not destroyed a second time.
-            if (member.entity != camera && IsListedAlive(world, member.entity)) {
-                DestroyGameEntity(world, member.entity);
-                DestroyDescendants(world, member.entity);
-            }
-        }
-    });
-    EndMultiSelection();
-}
-
-void SceneViewport::PaletteClick(glm::vec2 point) {
-    World& world = engine_.world;
-    if (state_.palette.mode == TilePalette::Paint) {
-        commands_.RecordEdit({}, [&] { PaintTile(world, state_.palette, point); });
-        return;
-    }
-    const auto picked = PickIndex(world.ecs, world.gameEntities, point);
-    if (!picked) {
-        return;
-    }
-    commands_.RecordEdit({world.gameEntities[*picked]},
-                         [&] { EraseTileAt(world, point, FindCameraEntity(engine_)); });
-}
-
-void SceneViewport::AcceptPrefabDrop() {
-    if (!ImGui::BeginDragDropTarget()) {
-        return;
-    }
-    if (ImGui::AcceptDragDropPayload("Prefab") != nullptr) {
-        const ImVec2 mouse = ImGui::GetIO().MousePos;
-        const glm::vec2 at = WorldAt({mouse.x, mouse.y});
-        const std::string key = state_.drop.draggedText;
-        commands_.RecordEdit({}, [&] { DropPrefab(engine_.world, key, at); });
-    }
-    ImGui::EndDragDropTarget();
-}
-
-void SceneViewport::BeginMove() {
-    if (engine_.world.playing || commands_.history.IsOpen()) {
-        return;
-    }
-    // The group follows the inspected entity, so the whole group is one step.
-    std::vector<Entity> touched{SelectedGameEntity(engine_.world)};
-    for (const MultiSelectMember& member : state_.multiSelection) {
-        touched.push_back(member.entity);
-    }
-    commands_.history.Begin(engine_.world, touched);
-    moving_ = true;
-}
-
-void SceneViewport::EndMove() {
-    if (moving_ && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
-        commands_.history.End(engine_.world);
-        moving_ = false;
-    }
 }
 
 }  // namespace kelvane

@@ -9,6 +9,8 @@
 
 namespace kelvane {
 
+class GameMap;
+class TileGrid;
 struct World;
 
 // The tile palette's brush: the sprite sheet cut into a grid of cells, the
@@ -54,12 +56,23 @@ struct TilePalette {
 // "Object"), or empty for any other type.
 std::string TilePrefabOf(const std::string& tileType);
 
+// The wall or floor standing in the tile grid's cell under the point: one
+// painted there or the map's entity of that cell; kNoEntity when none.
+Entity TileOccupantAt(World& world, glm::vec2 at);
+
 // Instantiates the tile type's prefab at the point with the palette's sheet
-// and cell, and snaps it onto the grid's tile there. Returns the entity, or
-// kNoEntity when the type paints nothing or its prefab does not load.
+// and cell, and snaps it onto the grid's tile there, in place of the wall or
+// floor that stood in it, so that no hidden tile stays underneath. Returns
+// the entity, or kNoEntity when the type paints nothing or its prefab does
+// not load.
 Entity PaintTile(World& world, const TilePalette& palette, glm::vec2 at);
 
 // Removes the game entity picked at the point, unless it is the camera.
 bool EraseTileAt(World& world, glm::vec2 at, Entity camera);
+
+// Lays the tile grid over the level's map cells (its corner, tile size and
+// size), so that painting, snapping and the drawn grid follow the level. A
+// scene without a map keeps the grid it has; whether it is shown is kept.
+void FitGridToMap(TileGrid& grid, const GameMap& map);
 
 }  // namespace kelvane

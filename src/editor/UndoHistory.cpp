@@ -47,6 +47,18 @@ void UndoHistory::BeginFrom(World& world, std::vector<EntityCopy> before) {
     open_ = std::move(open);
 }
 
+void UndoHistory::Include(World& world, const std::vector<Entity>& touched) {
+    if (!open_) {
+        return;
+    }
+    for (const Entity entity : touched) {
+        if (entity < MAX_ENTITIES && open_->livedBefore[entity] &&
+            !Touches(open_->step.before, entity)) {
+            open_->step.before.push_back(CaptureEntity(world, entity));
+        }
+    }
+}
+
 void UndoHistory::End(World& world) {
     if (!open_) {
         return;

@@ -31,6 +31,10 @@ public:
     // Opens a step whose before states were copied earlier: a slider has
     // already changed its value in the frame it becomes active.
     void BeginFrom(World& world, std::vector<EntityCopy> before);
+    // Adds entities to the open step as they are now, for an edit that finds
+    // what it touches as it goes (a paint stroke); an entity the step already
+    // holds, or one it created, keeps its state from the step's start.
+    void Include(World& world, const std::vector<Entity>& touched);
     // Closes the open step; a step that changed nothing is dropped. A new
     // step clears what could be redone.
     void End(World& world);

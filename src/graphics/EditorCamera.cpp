@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "graphics/CameraMath.h"
 
@@ -10,9 +11,8 @@ namespace {
 
 constexpr float kGlideRate = 7.0f;
 constexpr float kGlideEndDistance = 1.0f;
-constexpr float kZoomStep = 0.05f;
-constexpr float kMaxZoomBeforeStep = 1.5f;
-constexpr float kMinZoomBeforeStep = 0.5f;
+// A framed box leaves a tenth of the view free around it.
+constexpr float kFrameMargin = 1.1f;
 // Sprites lie at z = 0 and debug lines at z = 1; the eye stands behind both,
 // so that the lines fall inside the clip volume and in front of the sprites.
 constexpr glm::vec3 kEyeLift{0.0f, 0.0f, 2.0f};
@@ -84,12 +84,26 @@ void EditorCamera::Pan(int direction, float speed, float deltaTime) {
     }
 }
 
-void EditorCamera::Zoom(int step) {
-    if (step == In && zoom <= kMaxZoomBeforeStep) {
-        zoom += kZoomStep;
-    } else if (step == Out && zoom >= kMinZoomBeforeStep) {
-        zoom -= kZoomStep;
+void EditorCamera::ZoomAbout(float factor, glm::vec2 worldPoint) {
+    const float next = std::clamp(zoom * factor, kMinZoom, kMaxZoom);
+    // The corner keeps its distance to the point, measured in pixels.
+    const glm::vec2 corner = worldPoint - (worldPoint - glm::vec2(position)) * (zoom / next);
+    position.x = corner.x;
+    position.y = corner.y;
+    zoom = next;
+}
+
+void EditorCamera::Frame(glm::vec2 low, glm::vec2 high, glm::vec2 viewPixels, bool fit) {
+    if (viewPixels.x <= 0.0f || viewPixels.y <= 0.0f) {
+        return;
     }
+    const glm::vec2 size = glm::max(high - low, glm::vec2(1.0f)) * kFrameMargin;
+    const float fitting = std::min(viewPixels.x / size.x, viewPixels.y / size.y);
+    zoom = std::clamp(fit ? fitting : std::min(zoom, fitting), kMinZoom, kMaxZoom);
+    const glm::vec2 corner = (low + high) / 2.0f - viewPixels / (2.0f * zoom);
+    position.x = corner.x;
+    position.y = corner.y;
+    gliding = false;
 }
 
 void EditorCamera::GlideTo(glm::vec2 target) {

@@ -21,7 +21,10 @@ struct EditorCameraScene {
 class EditorCamera {
 public:
     enum PanDirection : int { Up = 0, Down, Left, Right };
-    enum ZoomStep : int { In = 4, Out = 5 };
+    // Wide enough to see the largest level whole in a small Scene window,
+    // close enough to place single pixels.
+    static constexpr float kMinZoom = 0.1f;
+    static constexpr float kMaxZoom = 8.0f;
 
     bool gliding = false;
     glm::vec2 glideTarget{0.0f};
@@ -45,8 +48,13 @@ public:
     // previous matrices.
     void Update(const EditorCameraScene& scene);
     void Pan(int direction, float speed, float deltaTime);
-    // Steps only from within [0.5, 1.5], so zoom stays about 0.45 to 1.55.
-    void Zoom(int step);
+    // Multiplies the zoom, kept within its range, so that the world point
+    // stays where it is on screen: the view zooms about the cursor.
+    void ZoomAbout(float factor, glm::vec2 worldPoint);
+    // Centres the view of that many pixels on the box between the corners
+    // and, when it does not fit, zooms out until it does, with a margin.
+    // With `fit` the zoom is the one that just fits the box, in or out.
+    void Frame(glm::vec2 low, glm::vec2 high, glm::vec2 viewPixels, bool fit);
     void GlideTo(glm::vec2 target);
 
     const glm::mat4& GetProjection() const { return projection_; }

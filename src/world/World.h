@@ -45,6 +45,9 @@ struct World {
     std::map<Entity, int> entityTypes;
     std::uint64_t selectedGameEntity = 0;
     std::uint64_t selectedUIEntity = 0;
+    // What the editor outlines in its Scene image: the selected entity and
+    // every member of a multi-selection, set by the editor each frame.
+    std::vector<Entity> editorOutlined;
     // Entities whose animation name is "UIButton" in the loaded scene.
     std::vector<Entity> uiButtons;
 

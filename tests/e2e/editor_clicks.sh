@@ -12,7 +12,7 @@ GREEN="0 255 0"
 BLUE="0 0 255"
 RED="255 0 0"
 
-# The editor opens with the black block selected. Clicking the green block
+# The editor opens with nothing selected. Clicking the green block
 # outlines it in red, just left of its box; Delete then takes it out of the
 # image.
 DELETE_GREEN='

@@ -144,18 +144,45 @@ TEST(EditorCamera, AGlideNeverOvershootsEvenAfterALongFrame) {
     EXPECT_TRUE(camera.gliding);
 }
 
-TEST(EditorCamera, ZoomStepsOnlyFromWithinHalfToOneAndAHalf) {
+TEST(EditorCamera, ZoomKeepsThePointUnderTheCursorAndStaysInItsRange) {
     EditorCamera camera;
-    for (int i = 0; i < 40; ++i) {
-        camera.Zoom(EditorCamera::In);
+    camera.position = {100.0f, 50.0f, 0.0f};
+    const glm::vec2 cursor{300.0f, 250.0f};
+    const glm::vec2 pixelsBefore = (cursor - glm::vec2(camera.position)) * camera.zoom;
+    camera.ZoomAbout(2.0f, cursor);
+    EXPECT_FLOAT_EQ(camera.zoom, 2.0f);
+    const glm::vec2 pixelsAfter = (cursor - glm::vec2(camera.position)) * camera.zoom;
+    EXPECT_NEAR(pixelsAfter.x, pixelsBefore.x, 1e-3f);
+    EXPECT_NEAR(pixelsAfter.y, pixelsBefore.y, 1e-3f);
+    for (int i = 0; i < 100; ++i) {
+        camera.ZoomAbout(0.5f, cursor);
     }
-    EXPECT_GT(camera.zoom, 1.5f);
-    EXPECT_LE(camera.zoom, 1.55f + 1e-4f);
-    for (int i = 0; i < 60; ++i) {
-        camera.Zoom(EditorCamera::Out);
+    EXPECT_FLOAT_EQ(camera.zoom, EditorCamera::kMinZoom);
+    for (int i = 0; i < 100; ++i) {
+        camera.ZoomAbout(2.0f, cursor);
     }
-    EXPECT_GE(camera.zoom, 0.45f - 1e-4f);
-    EXPECT_LT(camera.zoom, 0.5f);
+    EXPECT_FLOAT_EQ(camera.zoom, EditorCamera::kMaxZoom);
+}
+
+TEST(EditorCamera, TheWidestZoomShowsTheLargestLevelInASmallSceneWindow) {
+    // The dungeon, 67 by 49 cells of 32 units, in a Scene image of 640 by 360.
+    EditorCamera camera;
+    camera.Frame({-1056.0f, -736.0f}, {1088.0f, 832.0f}, {640.0f, 360.0f}, true);
+    EXPECT_GT(camera.zoom, EditorCamera::kMinZoom);
+    EXPECT_LE(1568.0f * camera.zoom, 360.0f);
+    EXPECT_NEAR(camera.position.x + 320.0f / camera.zoom, 16.0f, 1e-2f);
+    EXPECT_NEAR(camera.position.y + 180.0f / camera.zoom, 48.0f, 1e-2f);
+}
+
+TEST(EditorCamera, FramingASmallBoxCentresItWithoutZoomingIn) {
+    EditorCamera camera;
+    camera.zoom = 0.5f;
+    camera.Frame({990.0f, 490.0f}, {1010.0f, 510.0f}, {800.0f, 400.0f}, false);
+    EXPECT_FLOAT_EQ(camera.zoom, 0.5f);
+    EXPECT_FLOAT_EQ(camera.position.x, 1000.0f - 800.0f);
+    EXPECT_FLOAT_EQ(camera.position.y, 500.0f - 400.0f);
+    camera.Frame({0.0f, 0.0f}, {4000.0f, 100.0f}, {800.0f, 400.0f}, false);
+    EXPECT_LT(camera.zoom, 0.5f) << "a box wider than the view zooms out";
 }
 
 TEST(EditorCamera, PansByTheSpeedTimesTheFrameAndResetsToTheOrigin) {

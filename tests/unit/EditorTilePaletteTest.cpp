@@ -4,6 +4,7 @@
 #include "core/CameraControl.h"
 #include "editor/SettingsActions.h"
 #include "editor/TilePalette.h"
+#include "editor/ViewportMove.h"
 #include "world/EntityFactory.h"
 
 using namespace kelvane;
@@ -85,9 +86,11 @@ TEST_F(EditorTilePaletteTest, PaintedWallsSnapToTilesAndComeBackFromSavedGridDat
     EXPECT_EQ(render.Point2, palette.grid[1][1].uvMax);
     EXPECT_EQ(world().tileGrid.TileTable().at(wall), 5);
 
-    // A taken tile is not painted over; nothing but a tile type paints.
+    // Painting over a taken tile replaces it: no hidden wall stays below.
+    // Nothing but a tile type paints.
     const Entity second = PaintTile(world(), palette, centre);
-    EXPECT_EQ(world().tileGrid.TileTable().count(second), 0u);
+    EXPECT_FALSE(world().ecs.IsAlive(wall));
+    EXPECT_EQ(world().tileGrid.TileTable().at(second), 5);
     palette.tileType = "Enemy";
     EXPECT_EQ(PaintTile(world(), palette, centre), kNoEntity);
 
@@ -131,6 +134,68 @@ TEST_F(EditorTilePaletteTest, PaintingAndErasingAreUndoneAndRedone) {
     EXPECT_TRUE(world().tileGrid.TileTable().empty());
     commands_->Redo();
     EXPECT_EQ(world().tileGrid.TileTable().at(wall), 3);
+}
+
+// A map of 4 by 2 cells of 32 units whose top-left corner is (-64, 32),
+// with a floor standing in cell 5 (row 1, column 1), as a level loads it.
+class MappedPaletteTest : public EditorTilePaletteTest {
+public:
+    void SetUp() override {
+        EditorTilePaletteTest::SetUp();
+        floor = CreateGameEntity(world(), EntityType::Floor);
+        world().ecs.GetComponent<TransformComponent>(floor).Position = cellCentre;
+        GameMap::Contents map;
+        map.gridMin = {-64.0f, -32.0f};
+        map.gridMax = {64.0f, 32.0f};
+        map.width = 4;
+        map.height = 2;
+        map.tileX = 32.0f;
+        map.tileY = 32.0f;
+        map.loaded = true;
+        map.entityToCell = {{floor, 5}};
+        map.cellToEntity = {{5, floor}};
+        world().gameMap.PutBack(map);
+        world().tileGrid.show = true;
+        FitGridToMap(world().tileGrid, world().gameMap);
+    }
+
+    const glm::vec2 cellCentre{-16.0f, -16.0f};
+    Entity floor = kNoEntity;
+};
+
+TEST_F(MappedPaletteTest, TheGridLiesOverTheMapCellsAndStaysShown) {
+    const TileGrid& grid = world().tileGrid;
+    EXPECT_TRUE(grid.show);
+    EXPECT_EQ(grid.Shape().columns, 4);
+    EXPECT_EQ(grid.Shape().rows, 2);
+    EXPECT_EQ(grid.Corners().topLeft, glm::vec2(-64, 32));
+    EXPECT_EQ(grid.Corners().bottomRight, glm::vec2(64, -32));
+    EXPECT_EQ(grid.Tiles()[5].centre, cellCentre);
+    const auto cells = CellsOf(grid);
+    ASSERT_TRUE(cells);
+    EXPECT_EQ(CellCentreAt({-3.0f, -30.0f}, *cells), cellCentre);
+}
+
+TEST_F(MappedPaletteTest, PaintingOverAMapCellReplacesItsTileInOneUndoStep) {
+    EXPECT_EQ(TileOccupantAt(world(), cellCentre + glm::vec2{10, 10}), floor);
+    // A stroke finds what it replaces as it goes.
+    UndoHistory& history = commands_->history;
+    history.Begin(world(), {});
+    history.Include(world(), {TileOccupantAt(world(), cellCentre)});
+    const Entity wall = PaintTile(world(), palette, cellCentre + glm::vec2{3, 3});
+    const Entity beside = PaintTile(world(), palette, cellCentre + glm::vec2{32, 0});
+    history.End(world());
+
+    EXPECT_FALSE(world().ecs.IsAlive(floor));
+    EXPECT_EQ(world().ecs.GetComponent<TransformComponent>(wall).Position, cellCentre);
+    EXPECT_EQ(TileOccupantAt(world(), cellCentre), wall);
+    EXPECT_EQ(world().tileGrid.TileTable().at(beside), 6);
+    commands_->Undo();
+    EXPECT_TRUE(world().ecs.IsAlive(floor));
+    EXPECT_FALSE(world().ecs.IsAlive(wall));
+    EXPECT_FALSE(world().ecs.IsAlive(beside));
+    EXPECT_EQ(world().ecs.GetComponent<TransformComponent>(floor).Position, cellCentre);
+    EXPECT_FALSE(commands_->CanUndo()) << "the whole stroke was one step";
 }
 
 }  // namespace
