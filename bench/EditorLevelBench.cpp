@@ -11,6 +11,7 @@
 #include "editor/HierarchyWindow.h"
 #include "editor/InspectorWindow.h"
 #include "editor/SceneSave.h"
+#include "editor/SceneViewport.h"
 
 namespace kelvane {
 namespace {
@@ -105,6 +106,36 @@ void BM_EditorFrameOnTheForestWithPanels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EditorFrameOnTheForestWithPanels)->Unit(benchmark::kMicrosecond);
+
+// One stopped-editor frame of the forest through the Scene window, with the
+// grid shown and the sign and two bushes selected together: outlining the
+// group, the toolbar and the image.
+void BM_EditorFrameOnTheForestWithTheSceneWindow(benchmark::State& state) {
+    const ShippedLevel level("FORESTSTAGE");
+    Engine& engine = GetEngine();
+    engine.sceneManager.ChangeScene("FORESTSTAGE");
+    engine.world.tileGrid.show = true;
+    engine.world.selectedGameEntity = 3;
+    HeadlessInterface interface;
+    EditorCommands commands(engine);
+    EditorState editorState;
+    editorState.multiSelecting = true;
+    editorState.multiSelection = {{3}, {4}, {5}};
+    SceneViewport viewport(engine, commands, editorState);
+    double now = 0.0;
+    for (auto _ : state) {
+        now += 1.0 / 60.0;
+        engine.Frame(now);
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos({192.0f, 20.0f});
+        ImGui::SetNextWindowSize({830.0f, 500.0f});
+        viewport.Update();
+        ImGui::Render();
+        benchmark::DoNotOptimize(ImGui::GetDrawData());
+    }
+    state.counters["outlined"] = static_cast<double>(engine.world.editorOutlined.size());
+}
+BENCHMARK(BM_EditorFrameOnTheForestWithTheSceneWindow)->Unit(benchmark::kMicrosecond);
 
 // Saving the largest shipped level writes its own entities, not its map:
 // the file stays near its shipped size, which the counters show.

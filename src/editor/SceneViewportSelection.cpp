@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "core/CameraControl.h"
 #include "core/Engine.h"
@@ -8,6 +9,13 @@
 #include "editor/SceneViewport.h"
 
 namespace kelvane {
+namespace {
+
+std::string Entities(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " entity" : " entities");
+}
+
+}  // namespace
 
 EditedList SceneViewport::List() {
     return CurrentList(engine_.world, state_.editMode == EditorState::UIEntities);
@@ -172,7 +180,7 @@ void SceneViewport::CopySelection() {
         return;
     }
     state_.clipboard.Copy(engine_.world, roots);
-    EditorMessage("Copied " + std::to_string(roots.size()) + " entities.");
+    EditorMessage("Copied " + Entities(roots.size()) + ".");
 }
 
 void SceneViewport::PasteClipboard() {
@@ -183,7 +191,7 @@ void SceneViewport::PasteClipboard() {
     std::vector<Entity> pasted;
     commands_.RecordEdit({}, [&] { pasted = state_.clipboard.Paste(engine_.world, ViewCentre()); });
     SelectGroup(pasted, false);
-    EditorMessage("Pasted " + std::to_string(pasted.size()) + " entities.");
+    EditorMessage("Pasted " + Entities(pasted.size()) + ".");
 }
 
 void SceneViewport::RunSelectionRequest() {

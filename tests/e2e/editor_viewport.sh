@@ -3,6 +3,7 @@
 # sign follows the cursor and the window stays put, and Ctrl+S saves a scene
 # in which only the sign has moved. A rectangle drawn from the grass selects
 # two bushes and the sign, Delete removes them and Ctrl+Z brings them back.
+# The sign copied in the forest is pasted into the dungeon.
 # On the palette's fixture, a stroke across five cells paints five walls in
 # one undo step. Each run is closed by SIGTERM, which writes the dump like
 # Exit.
@@ -126,6 +127,27 @@ drive_game "$TITLE" "
 [ "$(grep -c 'Name="Bush"' "$SCRATCH/undone.xml")" -eq "$(grep -c 'Name="Bush"' "$SCRATCH/shipped.xml")" ] ||
     fail "Ctrl+Z did not bring the bushes back"
 expect_contains "$SCRATCH/undone.xml" 'Name="Sign"'
+
+# The sign copied with the Edit menu in the forest is pasted into the
+# dungeon opened after it, which saves it. The menus' rows in the default
+# layout: Edit's Copy and Paste, File's Open Scene and its DUNGEONSTAGE.
+drive_game "$TITLE" "
+    $READY
+    $(click 689 283)
+    $(click 60 10) $(click 63 89)
+    wait_until logged 1 'Copied 1 entity.'
+    $(click 21 10) xdotool mousemove 45 53; sleep 1; xdotool mousemove 120 53; sleep 1
+    $(click 213 89)
+    wait_until logged 1 'DUNGEONSTAGE.xml has been loaded'
+    $(click 60 10) $(click 65 107)
+    wait_until logged 1 'Pasted 1 entity.'
+    hold_until ctrl+s logged 1 'DUNGEONSTAGE.xml has been saved.'
+    kill -TERM \$game" \
+    --root "$ROOT" --editor --scene FORESTSTAGE --dump-scene "$SCRATCH/pasted.xml"
+"$KELVANE" --root "$ROOT" --scene DUNGEONSTAGE --headless --frames 0 \
+    --dump-scene "$SCRATCH/dungeon.xml" >"$SCRATCH/dump.log" 2>&1 ||
+    { cat "$SCRATCH/dump.log"; fail "the dungeon did not load"; }
+[ "$(grep -c 'Name="Sign"' "$SCRATCH/dungeon.xml")" -eq 1 ] || fail "the sign was not pasted into the dungeon"
 
 # The palette's fixture: its 11 by 11 grid of 32-unit tiles is centred on
 # the world's origin, at the Scene image's bottom-left corner (192, 524).
