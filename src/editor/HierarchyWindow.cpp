@@ -2,6 +2,8 @@
 
 #include <imgui_stdlib.h>
 
+#include <glm/common.hpp>
+
 #include "core/CameraControl.h"
 #include "core/Engine.h"
 #include "ecs/components/Components.h"
@@ -12,6 +14,7 @@
 #include "editor/EntityLabels.h"
 #include "editor/HierarchyRows.h"
 #include "editor/QuestionBox.h"
+#include "editor/ViewCentre.h"
 #include "world/EntityFactory.h"
 
 namespace kelvane {
@@ -211,8 +214,16 @@ void HierarchyWindow::DrawAddMenu() {
         if (ImGui::Selectable("Create Entity")) {
             const int type = EntityTypeFromName(name);
             const bool ui = type == EntityType::UIObject || type == EntityType::Font;
-            commands_.RecordEdit(
-                {}, [&] { ui ? CreateUIEntity(world, type) : CreateGameEntity(world, type); });
+            commands_.RecordEdit({}, [&] {
+                if (ui) {
+                    CreateUIEntity(world, type);
+                    return;
+                }
+                // A new sprite appears where the designer looks, on whole units.
+                const Entity made = CreateGameEntity(world, type);
+                world.ecs.GetComponent<TransformComponent>(made).Position =
+                    glm::round(ViewCentre(engine_));
+            });
             // The factory has logged it; the console shows the same line once.
             Console().AddLog(CreationMessage(ui ? EntityType::UIObject : type));
         }

@@ -268,11 +268,6 @@ glm::vec2 SceneViewport::ViewPixels() const {
     return {static_cast<float>(target.width), static_cast<float>(target.height)};
 }
 
-glm::vec2 SceneViewport::ViewCentre() const {
-    const EditorCamera& camera = engine_.editorCamera;
-    return glm::vec2(camera.position) + ViewPixels() / (2.0f * camera.zoom);
-}
-
 void SceneViewport::DrawSaveRecording() {
     if (commands_.recordingToSave) {
         commands_.recordingToSave = false;

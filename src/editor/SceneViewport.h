@@ -50,7 +50,6 @@ private:
     glm::vec2 WorldAt(glm::vec2 screen) const;
     glm::vec2 ScreenAt(glm::vec2 world) const;
     glm::vec2 ViewPixels() const;
-    glm::vec2 ViewCentre() const;
 
     // Mouse in the image (SceneViewportMouse.cpp).
     void HandleMouse(bool hovered);

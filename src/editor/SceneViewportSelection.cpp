@@ -7,6 +7,7 @@
 #include "editor/EditorMessage.h"
 #include "editor/EntityDuplication.h"
 #include "editor/SceneViewport.h"
+#include "editor/ViewCentre.h"
 
 namespace kelvane {
 namespace {
@@ -189,7 +190,8 @@ void SceneViewport::PasteClipboard() {
         return;
     }
     std::vector<Entity> pasted;
-    commands_.RecordEdit({}, [&] { pasted = state_.clipboard.Paste(engine_.world, ViewCentre()); });
+    commands_.RecordEdit(
+        {}, [&] { pasted = state_.clipboard.Paste(engine_.world, ViewCentre(engine_)); });
     SelectGroup(pasted, false);
     EditorMessage("Pasted " + Entities(pasted.size()) + ".");
 }
