@@ -2,6 +2,7 @@
 
 #include "core/CameraControl.h"
 #include "core/Engine.h"
+#include "ecs/components/EntityComponent.h"
 #include "ecs/components/TransformComponent.h"
 
 namespace kelvane {
@@ -56,7 +57,16 @@ std::optional<CameraFrame> MakeCameraFrame(Engine& engine) {
         zoom += 1.0f;
     }
     const glm::vec2 size{engine.window->ViewWidth() / zoom, engine.window->ViewHeight() / zoom};
-    return CameraFrame{engine.world.ecs.GetComponent<TransformComponent>(camera).Position, size};
+    // The game centres its camera on the player; a stopped editor leaves the
+    // Camera entity where the scene put it, so the frame shows the player's.
+    EcsCore& ecs = engine.world.ecs;
+    const Entity player = ecs.GetPlayer();
+    const bool hasPlayer = player < MAX_ENTITIES && ecs.IsAlive(player) &&
+                           ecs.HasComponent<TransformComponent>(player) &&
+                           ecs.HasComponent<EntityComponent>(player) &&
+                           ecs.GetComponent<EntityComponent>(player).Type == EntityType::Player;
+    const Entity centred = hasPlayer ? player : camera;
+    return CameraFrame{ecs.GetComponent<TransformComponent>(centred).Position, size};
 }
 
 }  // namespace
