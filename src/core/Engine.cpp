@@ -85,6 +85,10 @@ Engine::~Engine() {
 void Engine::Init(const LaunchOptions& options) {
     options_ = options;
     const EngineConfig config = LoadEngineConfig();
+    // Decoding the textures is most of start-up's work; it runs on other
+    // threads while this one opens the window, builds the shaders and starts
+    // audio, and only the uploads wait for it below.
+    const auto textureDecode = Renderer::StartTextureDecode();
     startup_.Finish("configuration");
     world.editorEnabled = options.editor.value_or(config.editor);
     vsync = config.vsync;
@@ -102,7 +106,6 @@ void Engine::Init(const LaunchOptions& options) {
     startup_.Finish("game script");
     InitRenderer();
     startup_.Add("shaders", renderer.InitTimes().shaders);
-    startup_.Add("textures", renderer.InitTimes().textures);
     startup_.Finish("frame buffers");
     startSceneName = options.scene.value_or(sceneManager.startScene);
     RegisterAllComponents(world.ecs);
@@ -115,6 +118,10 @@ void Engine::Init(const LaunchOptions& options) {
         audioStarted_ = true;
     }
     startup_.Finish("audio");
+    if (textureDecode) {
+        renderer.AddTextures(*textureDecode);
+    }
+    startup_.Finish("textures");
     ResetEditorCamera(*this);
     world.shakeCamera = [this](float x, float y) { ShakeCamera(*this, x, y); };
     CreateCameraEntity(world);
@@ -157,9 +164,9 @@ void Engine::InitRenderer() {
         device = std::make_unique<GlDevice>();
     }
     RendererSettings settings;
-    // Until the editor has its asset browser, it loads every texture at start
-    // as the game does, so that its viewport shows the sprites.
-    settings.preloadTextures = true;
+    // Init loads every texture, for the editor as for the game, so that the
+    // editor's viewport shows the sprites.
+    settings.preloadTextures = false;
     settings.frameBufferSize =
         FrameBufferSizeFor(window->IsFullScreen(), window->CurrentWidth(), window->CurrentHeight());
     // The game shows what it draws and nothing else: a blank screen is no

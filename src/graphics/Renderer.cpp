@@ -56,9 +56,7 @@ void Renderer::Init(std::unique_ptr<GpuDevice> device, const RendererSettings& s
     uvGrid_ = BuildUVGrid(kDefaultGridRows, kDefaultGridColumns);
     device_->CreateBuffers();
     if (settings.preloadTextures) {
-        const double texturesStart = platform::WallSeconds();
         PreloadTextures();
-        initTimes_.textures = platform::WallSeconds() - texturesStart;
     }
     BeginBatch();
 }
@@ -99,14 +97,28 @@ void Renderer::LoadTexture(const std::string& key) {
 }
 
 void Renderer::PreloadTextures(const std::string& folder) {
+    if (const auto decoding = StartTextureDecode(folder)) {
+        AddTextures(*decoding);
+    }
+}
+
+std::unique_ptr<ImageDecodePool> Renderer::StartTextureDecode(const std::string& folder) {
     if (!platform::IsDirectory(folder)) {
         Log()->warn("There is no {} folder here: every sprite draws as a flat colour", folder);
-        return;
+        return nullptr;
     }
+    std::vector<std::string> keys;
     for (const AssetEntry& entry : CollectAssets(folder)) {
         if (entry.kind == AssetKind::Texture && !entry.fileName.empty()) {
-            LoadTexture(entry.path);
+            keys.push_back(entry.path);
         }
+    }
+    return std::make_unique<ImageDecodePool>(std::move(keys));
+}
+
+void Renderer::AddTextures(ImageDecodePool& decoding) {
+    for (std::size_t index = 0; index < decoding.Keys().size(); ++index) {
+        textures_.Add(decoding.Keys()[index], decoding.Take(index));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "graphics/FrameView.h"
 #include "graphics/GlyphTable.h"
 #include "graphics/GpuDevice.h"
+#include "graphics/ImageDecodePool.h"
 #include "graphics/LineQueue.h"
 #include "graphics/QuadBatch.h"
 #include "graphics/QuadGeometry.h"
@@ -69,6 +70,12 @@ public:
     }
     // Every PNG under the folder, in sorted walk order.
     void PreloadTextures(const std::string& folder = "Assets");
+    // Starts decoding every PNG under the folder, in the same order, on
+    // worker threads; null, with a warning, when there is no such folder.
+    static std::unique_ptr<ImageDecodePool> StartTextureDecode(
+        const std::string& folder = "Assets");
+    // Uploads what the pool decodes, as each decode ends, in its key order.
+    void AddTextures(ImageDecodePool& decoding);
     const TextureRegistry& Textures() const { return textures_; }
 
     // The cameras' matrices for the draws of this frame.
@@ -135,10 +142,9 @@ public:
     // empty when nothing draws (a headless run).
     std::vector<std::uint8_t> ReadWindowPixels(int width, int height);
 
-    // What Init spent building the shader programs and loading the textures.
+    // What Init spent building the shader programs.
     struct InitSeconds {
         double shaders = 0.0;
-        double textures = 0.0;
     };
     const InitSeconds& InitTimes() const { return initTimes_; }
 

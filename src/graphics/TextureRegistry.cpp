@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "graphics/DecodedTexture.h"
 #include "graphics/ImageFile.h"
 #include "platform/FileSystem.h"
 
@@ -33,31 +34,40 @@ void TextureRegistry::Release() {
 }
 
 void TextureRegistry::Load(const std::string& key) {
+    if (!HoldsImage(key)) {
+        Add(key, DecodeTextureFile(key));
+    }
+}
+
+bool TextureRegistry::HoldsImage(const std::string& key) const {
     const auto found = indexOf_.find(key);
-    if (found != indexOf_.end() && textures_[found->second].width != 0) {
+    return found != indexOf_.end() && textures_[found->second].width != 0;
+}
+
+void TextureRegistry::Add(const std::string& key, DecodedTexture decoded) {
+    if (HoldsImage(key)) {
         return;
     }
-    std::string failure;
-    const auto image = DecodeImageFile(platform::KeyToPath(key), &failure);
+    const auto& image = decoded.image;
     if (!image) {
-        Log()->warn("Failed to load texture {}: {}", key, failure);
+        Log()->warn("Failed to load texture {}: {}", key, decoded.failure);
     }
     const TextureImage upload =
         image ? TextureImage{image->width, image->height, image->pixels.data()}
               : TextureImage{1, 1, kClearPixel.data()};
     // Without an image nothing is known of what shows, and nothing is skipped.
-    Texture decoded{
-        image ? image->width : 0, image ? image->height : 0, 4, 0,
-        image ? TexelCoverage(image->width, image->height, image->pixels.data()) : TexelCoverage()};
+    Texture texture{image ? image->width : 0, image ? image->height : 0, 4, 0,
+                    std::move(decoded.coverage)};
+    const auto found = indexOf_.find(key);
     if (found != indexOf_.end()) {
-        Texture& texture = textures_[found->second];
-        device_->UploadTexture(texture.glName, upload);
-        texture.width = decoded.width;
-        texture.height = decoded.height;
-        texture.coverage = std::move(decoded.coverage);
+        Texture& existing = textures_[found->second];
+        device_->UploadTexture(existing.glName, upload);
+        existing.width = texture.width;
+        existing.height = texture.height;
+        existing.coverage = std::move(texture.coverage);
         return;
     }
-    textures_.push_back(std::move(decoded));
+    textures_.push_back(std::move(texture));
     textures_.back().glName = device_->CreateTexture(upload, TextureFilter::Linear);
     indexOf_.emplace(key, static_cast<int>(textures_.size()) - 1);
 }

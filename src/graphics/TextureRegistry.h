@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "graphics/DecodedTexture.h"
 #include "graphics/GpuDevice.h"
 #include "graphics/TexelCoverage.h"
 
@@ -39,6 +40,8 @@ public:
     // texture; loading its key again tries the file again. A key already
     // holding an image is left alone.
     void Load(const std::string& key);
+    // The same for a file decoded elsewhere, such as on a worker thread.
+    void Add(const std::string& key, DecodedTexture decoded);
     // Decodes the key's file again into its texture, for a file changed on
     // disk. False, keeping the image it had, when the key was never loaded or
     // the file does not decode.
@@ -53,6 +56,8 @@ public:
     std::size_t Size() const { return textures_.size(); }
 
 private:
+    bool HoldsImage(const std::string& key) const;
+
     GpuDevice* device_ = nullptr;
     std::vector<Texture> textures_;
     std::unordered_map<std::string, int> indexOf_;

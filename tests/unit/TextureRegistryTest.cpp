@@ -2,10 +2,12 @@
 #include <stb_image_write.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "RecordingDevice.h"
 #include "ScratchDir.h"
+#include "graphics/ImageDecodePool.h"
 #include "graphics/TextureRegistry.h"
 #include "platform/FileSystem.h"
 
@@ -74,6 +76,37 @@ TEST_F(TextureRegistryTest, AnUnreadableFileIsRegisteredEmptyAndLoadsOnceItIsThe
     EXPECT_EQ(registry_.Size(), 2u);
     EXPECT_EQ(registry_.At(1).width, 5);
     EXPECT_EQ(registry_.At(1).height, 6);
+}
+
+// Workers finish in any order; each result must still land on its own key,
+// and a file that does not decode must not hold up or shift the others.
+TEST_F(TextureRegistryTest, ImagesDecodedOnWorkersRegisterInKeyOrderWhateverTheWorkerCount) {
+    for (int side = 1; side <= 6; ++side) {
+        WritePng(("Assets/Textures/" + std::to_string(side) + ".png").c_str(), side, side + 1);
+    }
+    std::vector<std::string> keys;
+    for (int side = 1; side <= 6; ++side) {
+        keys.push_back("Assets\\Textures\\" + std::to_string(side) + ".png");
+    }
+    keys.insert(keys.begin() + 2, "Assets\\Textures\\missing.png");
+    for (const unsigned workers : {0u, 1u, 3u, 16u}) {
+        SCOPED_TRACE(workers);
+        TextureRegistry registry;
+        registry.Init(device_);
+        ImageDecodePool pool(keys, workers);
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            registry.Add(pool.Keys()[index], pool.Take(index));
+        }
+        ASSERT_EQ(registry.Size(), keys.size() + 1);
+        EXPECT_EQ(registry.At(registry.IndexOf("Assets\\Textures\\missing.png")).width, 0);
+        for (int side = 1; side <= 6; ++side) {
+            const int index =
+                registry.IndexOf("Assets\\Textures\\" + std::to_string(side) + ".png");
+            EXPECT_EQ(index, side < 3 ? side : side + 1);
+            EXPECT_EQ(registry.At(index).width, side);
+            EXPECT_EQ(registry.At(index).height, side + 1);
+        }
+    }
 }
 
 TEST_F(TextureRegistryTest, ReleaseDestroysEveryTexture) {

@@ -1,0 +1,37 @@
+#include "graphics/ImageDecodePool.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kelvane {
+
+ImageDecodePool::ImageDecodePool(std::vector<std::string> keys, unsigned workers)
+    : keys_(std::move(keys)), promises_(keys_.size()) {
+    results_.reserve(promises_.size());
+    for (auto& promise : promises_) {
+        results_.push_back(promise.get_future());
+    }
+    // hardware_concurrency may answer 0 when it cannot tell.
+    const std::size_t count = std::min<std::size_t>(std::max(workers, 1u), keys_.size());
+    workers_.reserve(count);
+    for (std::size_t worker = 0; worker < count; ++worker) {
+        workers_.emplace_back([this] { Work(); });
+    }
+}
+
+ImageDecodePool::~ImageDecodePool() {
+    next_ = keys_.size();
+    workers_.clear();
+}
+
+DecodedTexture ImageDecodePool::Take(std::size_t index) {
+    return results_.at(index).get();
+}
+
+void ImageDecodePool::Work() {
+    for (std::size_t index = next_++; index < keys_.size(); index = next_++) {
+        promises_[index].set_value(DecodeTextureFile(keys_[index]));
+    }
+}
+
+}  // namespace kelvane
