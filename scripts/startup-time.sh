@@ -4,16 +4,20 @@
 #   scripts/startup-time.sh [RUNS] [PROGRAM] [LEVEL]   (defaults: 5, build/kelvane, FORESTSTAGE)
 #
 # Each run is `PROGRAM --scene LEVEL --frames 30` under xvfb-run; the figure is the
-# "Start-up:" line of its log. The cold run comes first, after the data files (Assets,
-# Scenes, MapData, GridData, Config, src/Shaders) have been dropped from the page cache, so
-# it reads them from disk; the warm runs follow at once. Prints the cold line, each warm
-# line, and the cold and median warm totals. Run it under `taskset -c 0,1` for two cores.
+# "Start-up:" line of its log. The runs share a fresh cache folder (XDG_CACHE_HOME), so the
+# first is a first start: no decoded image kept, and the data files (Assets, Scenes,
+# MapData, GridData, Config, src/Shaders) dropped from the page cache so that it reads them
+# from disk. The warm runs follow at once. Prints the cold line, each warm line, and the cold
+# and median warm totals. Run it under `taskset -c 0,1` for two cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
 program=${2:-build/kelvane}
 level=${3:-FORESTSTAGE}
 [ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 2; }
+XDG_CACHE_HOME=$(mktemp -d)
+export XDG_CACHE_HOME
+trap 'rm -rf "$XDG_CACHE_HOME"' EXIT
 
 # Asks the kernel to forget the cached pages of every data file; no root needed.
 drop_data_from_cache() {

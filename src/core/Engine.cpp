@@ -24,6 +24,7 @@
 #include "platform/Clock.h"
 #include "platform/CloseSignals.h"
 #include "platform/FileSystem.h"
+#include "platform/UserDirs.h"
 #include "platform/WindowSystem.h"
 #include "scripts/RegisterScripts.h"
 #include "serialization/TextSerializer.h"
@@ -87,8 +88,14 @@ void Engine::Init(const LaunchOptions& options) {
     const EngineConfig config = LoadEngineConfig();
     // Decoding the textures is most of start-up's work; it runs on other
     // threads while this one opens the window, builds the shaders and starts
-    // audio, and only the uploads wait for it below.
-    const auto textureDecode = Renderer::StartTextureDecode();
+    // audio, and only the uploads wait for it below. A run by the user keeps
+    // the decoded images for the next start; runs meant to repeat (replays,
+    // fixed steps, headless runs) touch no per-user file.
+    const bool userFiles = !IsHeadless() && !options.playback && !options.fixedStep;
+    const auto cacheFolder = userFiles ? platform::UserCacheFolder() : std::nullopt;
+    const auto textureDecode = Renderer::StartTextureDecode(
+        "Assets",
+        cacheFolder ? std::optional(DecodedImageCache(*cacheFolder / "textures")) : std::nullopt);
     startup_.Finish("configuration");
     world.editorEnabled = options.editor.value_or(config.editor);
     vsync = config.vsync;

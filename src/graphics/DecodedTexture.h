@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "graphics/DecodedImageCache.h"
 #include "graphics/ImageFile.h"
 #include "graphics/TexelCoverage.h"
 
@@ -16,7 +17,8 @@ struct DecodedTexture {
     std::string failure;
 };
 
-// Reads and decodes the file the key names; safe on any thread.
-DecodedTexture DecodeTextureFile(const std::string& key);
+// Reads and decodes the file the key names, through the cache when one is
+// given; safe on any thread.
+DecodedTexture DecodeTextureFile(const std::string& key, const DecodedImageCache* cache = nullptr);
 
 }  // namespace kelvane

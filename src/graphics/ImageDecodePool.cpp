@@ -5,8 +5,9 @@
 
 namespace kelvane {
 
-ImageDecodePool::ImageDecodePool(std::vector<std::string> keys, unsigned workers)
-    : keys_(std::move(keys)), promises_(keys_.size()) {
+ImageDecodePool::ImageDecodePool(std::vector<std::string> keys,
+                                 std::optional<DecodedImageCache> cache, unsigned workers)
+    : keys_(std::move(keys)), cache_(std::move(cache)), promises_(keys_.size()) {
     results_.reserve(promises_.size());
     for (auto& promise : promises_) {
         results_.push_back(promise.get_future());
@@ -30,7 +31,7 @@ DecodedTexture ImageDecodePool::Take(std::size_t index) {
 
 void ImageDecodePool::Work() {
     for (std::size_t index = next_++; index < keys_.size(); index = next_++) {
-        promises_[index].set_value(DecodeTextureFile(keys_[index]));
+        promises_[index].set_value(DecodeTextureFile(keys_[index], cache_ ? &*cache_ : nullptr));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,7 +18,9 @@ namespace kelvane {
 // thread. Results are taken in list order, each waiting for its own decode.
 class ImageDecodePool {
 public:
+    // Decodes through the cache when one is given.
     explicit ImageDecodePool(std::vector<std::string> keys,
+                             std::optional<DecodedImageCache> cache = std::nullopt,
                              unsigned workers = std::thread::hardware_concurrency());
     // Lets the workers finish the decode each has begun and skip the rest.
     ~ImageDecodePool();
@@ -32,6 +35,7 @@ private:
     void Work();
 
     std::vector<std::string> keys_;
+    std::optional<DecodedImageCache> cache_;
     std::vector<std::promise<DecodedTexture>> promises_;
     std::vector<std::future<DecodedTexture>> results_;
     std::atomic<std::size_t> next_ = 0;

@@ -102,7 +102,8 @@ void Renderer::PreloadTextures(const std::string& folder) {
     }
 }
 
-std::unique_ptr<ImageDecodePool> Renderer::StartTextureDecode(const std::string& folder) {
+std::unique_ptr<ImageDecodePool> Renderer::StartTextureDecode(
+    const std::string& folder, std::optional<DecodedImageCache> cache) {
     if (!platform::IsDirectory(folder)) {
         Log()->warn("There is no {} folder here: every sprite draws as a flat colour", folder);
         return nullptr;
@@ -113,7 +114,7 @@ std::unique_ptr<ImageDecodePool> Renderer::StartTextureDecode(const std::string&
             keys.push_back(entry.path);
         }
     }
-    return std::make_unique<ImageDecodePool>(std::move(keys));
+    return std::make_unique<ImageDecodePool>(std::move(keys), std::move(cache));
 }
 
 void Renderer::AddTextures(ImageDecodePool& decoding) {

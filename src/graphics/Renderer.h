@@ -71,9 +71,11 @@ public:
     // Every PNG under the folder, in sorted walk order.
     void PreloadTextures(const std::string& folder = "Assets");
     // Starts decoding every PNG under the folder, in the same order, on
-    // worker threads; null, with a warning, when there is no such folder.
+    // worker threads, through the cache when one is given; null, with a
+    // warning, when there is no such folder.
     static std::unique_ptr<ImageDecodePool> StartTextureDecode(
-        const std::string& folder = "Assets");
+        const std::string& folder = "Assets",
+        std::optional<DecodedImageCache> cache = std::nullopt);
     // Uploads what the pool decodes, as each decode ends, in its key order.
     void AddTextures(ImageDecodePool& decoding);
     const TextureRegistry& Textures() const { return textures_; }

@@ -30,4 +30,14 @@ std::optional<std::filesystem::path> UserConfigFolder() {
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> UserCacheFolder() {
+    if (const auto cache = AbsolutePathIn("XDG_CACHE_HOME")) {
+        return *cache / kProgramFolder;
+    }
+    if (const auto home = AbsolutePathIn("HOME")) {
+        return *home / ".cache" / kProgramFolder;
+    }
+    return std::nullopt;
+}
+
 }  // namespace kelvane::platform

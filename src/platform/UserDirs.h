@@ -10,5 +10,8 @@ namespace kelvane::platform {
 // is unset, empty or not an absolute path, as the XDG base directories
 // specification says. Nothing when neither it nor HOME gives a folder.
 std::optional<std::filesystem::path> UserConfigFolder();
+// The folder of what the program keeps only to start faster, and may lose:
+// $XDG_CACHE_HOME/kelvane, or ~/.cache/kelvane, on the same terms.
+std::optional<std::filesystem::path> UserCacheFolder();
 
 }  // namespace kelvane::platform

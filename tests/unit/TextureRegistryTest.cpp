@@ -7,6 +7,7 @@
 
 #include "RecordingDevice.h"
 #include "ScratchDir.h"
+#include "graphics/DecodedImageCache.h"
 #include "graphics/ImageDecodePool.h"
 #include "graphics/TextureRegistry.h"
 #include "platform/FileSystem.h"
@@ -93,7 +94,7 @@ TEST_F(TextureRegistryTest, ImagesDecodedOnWorkersRegisterInKeyOrderWhateverTheW
         SCOPED_TRACE(workers);
         TextureRegistry registry;
         registry.Init(device_);
-        ImageDecodePool pool(keys, workers);
+        ImageDecodePool pool(keys, std::nullopt, workers);
         for (std::size_t index = 0; index < keys.size(); ++index) {
             registry.Add(pool.Keys()[index], pool.Take(index));
         }
@@ -115,6 +116,73 @@ TEST_F(TextureRegistryTest, ReleaseDestroysEveryTexture) {
     EXPECT_EQ(device_.destroyedTextures,
               (std::vector<unsigned>{test::RecordingDevice::kFirstTexture,
                                      test::RecordingDevice::kFirstTexture + 1}));
+}
+
+class DecodedImageCacheTest : public testing::Test {
+protected:
+    // A picture whose every pixel holds `shade`, so that two versions differ.
+    void WritePng(int width, int height, unsigned char shade) {
+        const std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height * 4),
+                                                shade);
+        ASSERT_NE(stbi_write_png(png_.string().c_str(), width, height, 4, pixels.data(), width * 4),
+                  0);
+    }
+    std::vector<std::filesystem::path> Entries() const {
+        std::vector<std::filesystem::path> entries;
+        if (std::filesystem::exists(folder_)) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+                entries.push_back(entry.path());
+            }
+        }
+        return entries;
+    }
+
+    test::ScratchDir scratch_;
+    std::filesystem::path png_ = scratch_.Path() / "a.png";
+    std::filesystem::path folder_ = scratch_.Path() / "cache";
+    DecodedImageCache cache_{folder_};
+};
+
+TEST_F(DecodedImageCacheTest, ASecondDecodeReadsTheKeptPixelsAndAChangedFileIsDecodedAfresh) {
+    WritePng(3, 2, 10);
+    const auto first = cache_.Decode(png_);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(Entries().size(), 1u);
+    const auto again = cache_.Decode(png_);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width, 3);
+    EXPECT_EQ(again->height, 2);
+    EXPECT_EQ(again->pixels, first->pixels);
+    EXPECT_EQ(Entries().size(), 1u);
+
+    WritePng(3, 2, 99);
+    const auto changed = cache_.Decode(png_);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->pixels, std::vector<std::uint8_t>(3 * 2 * 4, 99));
+}
+
+// An entry cut short (a full disk, a crash of another program) or holding
+// garbage is no image; the file is decoded and the entry written again.
+TEST_F(DecodedImageCacheTest, ADamagedEntryIsDecodedFromTheFileAgain) {
+    WritePng(4, 4, 50);
+    ASSERT_TRUE(cache_.Decode(png_));
+    ASSERT_EQ(Entries().size(), 1u);
+    const auto entry = Entries().front();
+    for (const auto size : {std::uintmax_t{70}, std::uintmax_t{3}, std::uintmax_t{0}}) {
+        SCOPED_TRACE(size);
+        std::filesystem::resize_file(entry, size);
+        const auto image = cache_.Decode(png_);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->pixels, std::vector<std::uint8_t>(4 * 4 * 4, 50));
+        EXPECT_EQ(std::filesystem::file_size(entry), 16u + 4 * 4 * 4) << "written again whole";
+    }
+}
+
+TEST_F(DecodedImageCacheTest, WhatDoesNotDecodeIsNothingAndLeavesNoEntry) {
+    scratch_.Write("a.png", "not a picture");
+    EXPECT_FALSE(cache_.Decode(png_));
+    EXPECT_FALSE(cache_.Decode(scratch_.Path() / "missing.png"));
+    EXPECT_TRUE(Entries().empty());
 }
 
 }  // namespace
