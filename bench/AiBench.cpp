@@ -4,6 +4,7 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,9 +18,9 @@ namespace {
 
 constexpr int kEnemies = 200;
 
-// The path search exactly as the game first described it: open and closed
-// lists searched from end to end, nodes in an ordered table by cell. The
-// game's search must find the same paths, faster.
+// The path search in its plainest form: open and closed lists searched from
+// end to end, nodes in an ordered table by cell. The game's search must find
+// the same paths, faster.
 class ListSearch {
 public:
     using Blocked = PathSearch::Blocked;
@@ -65,7 +66,7 @@ private:
         int stepCost = 0;
         int h = 0;
         int f = 0;
-        std::vector<Cell> children;
+        std::optional<Cell> parent;
     };
 
     static std::pair<int, int> Key(Cell cell) { return {cell.x, cell.y}; }
@@ -82,13 +83,15 @@ private:
                     next.y > columns_ - 1 || IsClosed(next) || blocked(next)) {
                     continue;
                 }
-                table_[Key(cell)].children.push_back(next);
                 if (next == goal) {
-                    table_[Key(cell)].children.push_back(next);
+                    if (!table_[Key(goal)].parent) {
+                        table_[Key(goal)].parent = cell;
+                    }
                     return true;
                 }
                 if (table_.find(Key(next)) == table_.end()) {
                     Node node;
+                    node.parent = cell;
                     node.stepCost = di != 0 && dj != 0 ? 14 : 10;
                     node.h = OctileDistance(next, goal);
                     node.f = node.h + node.stepCost;
@@ -103,29 +106,10 @@ private:
     }
 
     bool Build(Cell start, Cell goal, std::deque<Cell>& path) {
-        std::deque<Cell> built;
-        Cell current = start;
-        while (current != goal) {
-            const std::vector<Cell> children = table_[Key(current)].children;
-            if (children.empty()) {
-                return false;
-            }
-            Cell chosen = children.front();
-            if (std::find(children.begin(), children.end(), goal) != children.end()) {
-                chosen = goal;
-            } else {
-                for (std::size_t i = 1; i < children.size(); ++i) {
-                    const int f = table_[Key(children[i])].f;
-                    const int bestF = table_[Key(chosen)].f;
-                    if (f < bestF || (f == bestF && IsClosed(children[i]))) {
-                        chosen = children[i];
-                    }
-                }
-            }
-            built.push_back(chosen);
-            current = chosen;
+        std::deque<Cell> built{goal};
+        for (Cell current = goal; current != start; current = *table_[Key(current)].parent) {
+            built.push_front(current);
         }
-        built.push_back(goal);
         path = std::move(built);
         return true;
     }

@@ -31,12 +31,8 @@ bool PathSearch::Find(int rows, int columns, const Blocked& blocked, Cell start,
     if (start == goal || rows <= 0 || columns <= 0) {
         return false;
     }
-    // Children lists are emptied, not freed, so that searches reuse them.
     for (const int index : touched_) {
-        Node& node = nodes_[static_cast<std::size_t>(index)];
-        node.children.clear();
-        node.stepCost = node.h = node.f = 0;
-        node.known = node.closed = node.open = false;
+        nodes_[static_cast<std::size_t>(index)] = Node{};
     }
     touched_.clear();
     open_.clear();
@@ -58,7 +54,8 @@ bool PathSearch::Find(int rows, int columns, const Blocked& blocked, Cell start,
     while (!open_.empty()) {
         const int best = TakeBestOpen();
         if (Expand(best, to, blocked)) {
-            return BuildPath(from, to, path);
+            BuildPath(from, to, path);
+            return true;
         }
     }
     return false;
@@ -78,14 +75,16 @@ bool PathSearch::Expand(int index, int goal, const Blocked& blocked) {
             if (neighbour.closed || blocked(next)) {
                 continue;
             }
-            nodes_[static_cast<std::size_t>(index)].children.push_back(n);
             if (n == goal) {
-                // The goal is listed once more as the predecessor's child.
-                nodes_[static_cast<std::size_t>(index)].children.push_back(n);
+                // The first node to reach the goal stays its predecessor.
+                if (neighbour.parent == kNoParent) {
+                    neighbour.parent = index;
+                }
                 return true;
             }
             if (!neighbour.known) {
                 neighbour.known = true;
+                neighbour.parent = index;
                 neighbour.stepCost = di != 0 && dj != 0 ? 14 : 10;
                 neighbour.h = OctileDistance(next, CellOf(goal));
                 neighbour.f = neighbour.h + neighbour.stepCost;
@@ -114,34 +113,15 @@ int PathSearch::TakeBestOpen() {
     return index;
 }
 
-// Children always lie later in the expansion order than their parent, so the
-// walk cannot go round in a circle.
-bool PathSearch::BuildPath(int start, int goal, std::deque<Cell>& path) const {
-    std::deque<Cell> built;
-    int current = start;
-    while (current != goal) {
-        const std::vector<int>& children = nodes_[static_cast<std::size_t>(current)].children;
-        if (children.empty()) {
-            return false;
-        }
-        int chosen = children.front();
-        if (std::find(children.begin(), children.end(), goal) != children.end()) {
-            chosen = goal;
-        } else {
-            for (std::size_t i = 1; i < children.size(); ++i) {
-                const Node& child = nodes_[static_cast<std::size_t>(children[i])];
-                const int bestF = nodes_[static_cast<std::size_t>(chosen)].f;
-                if (child.f < bestF || (child.f == bestF && child.closed)) {
-                    chosen = children[i];
-                }
-            }
-        }
-        built.push_back(CellOf(chosen));
-        current = chosen;
+// Every node but the start was reached from a node expanded before it, so
+// the parents lead back to the start.
+void PathSearch::BuildPath(int start, int goal, std::deque<Cell>& path) const {
+    std::deque<Cell> built{CellOf(goal)};
+    for (int current = goal; current != start;
+         current = nodes_[static_cast<std::size_t>(current)].parent) {
+        built.push_front(CellOf(current));
     }
-    built.push_back(CellOf(goal));
     path = std::move(built);
-    return true;
 }
 
 }  // namespace kelvane

@@ -12,9 +12,9 @@ namespace kelvane {
 using Cell = glm::ivec2;
 
 // The enemies' path finder: a best-first search on the heuristic alone, with
-// the game's tie rules and its way of reading the path back from each node's
-// expanded children. Its tables are kept between searches so that they are
-// not allocated again.
+// the game's tie rules. The path is read back along the node each cell was
+// first reached from, so it only ever passes through expanded cells. Its
+// tables are kept between searches so that they are not allocated again.
 class PathSearch {
 public:
     using Blocked = std::function<bool(Cell)>;
@@ -27,20 +27,22 @@ public:
               std::deque<Cell>& path);
 
 private:
+    static constexpr int kNoParent = -1;
+
     struct Node {
         int stepCost = 0;
         int h = 0;
         int f = 0;
+        int parent = kNoParent;
         bool known = false;
         bool closed = false;
         bool open = false;
-        std::vector<int> children;
     };
 
     // Records the neighbours of a node; true when the goal is among them.
     bool Expand(int index, int goal, const Blocked& blocked);
     int TakeBestOpen();
-    bool BuildPath(int start, int goal, std::deque<Cell>& path) const;
+    void BuildPath(int start, int goal, std::deque<Cell>& path) const;
     int IndexOf(Cell cell) const { return cell.x * columns_ + cell.y; }
     Cell CellOf(int index) const { return {index / columns_, index % columns_}; }
 

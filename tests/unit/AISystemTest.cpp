@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "SimulationFixture.h"
+#include "TestPaths.h"
+#include "ecs/ComponentLookup.h"
+#include "ecs/RegisterComponents.h"
 #include "systems/AISystem.h"
 #include "systems/PathSearch.h"
+#include "systems/WalkableRegions.h"
+#include "world/World.h"
 
 namespace kelvane::test {
 namespace {
@@ -83,6 +90,76 @@ TEST(PathSearchTest, AWalledInGoalOrTheSameCellFails) {
     const TextMap open{{"S..G"}};
     ASSERT_TRUE(open.Search(search, path));
     EXPECT_EQ(path, (std::deque<Cell>{{0, 1}, {0, 2}, {0, 3}, {0, 3}}));
+}
+
+// A path the enemy can walk: one step at a time, never into a blocked cell,
+// ending with the goal twice.
+::testing::AssertionResult IsWalkable(const std::deque<Cell>& path, Cell start, Cell goal,
+                                      const PathSearch::Blocked& blocked) {
+    if (path.size() < 2 || path.back() != goal || path[path.size() - 2] != goal) {
+        return ::testing::AssertionFailure() << "does not end with the goal twice";
+    }
+    Cell before = start;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        if (blocked(path[i]) || std::abs(path[i].x - before.x) > 1 ||
+            std::abs(path[i].y - before.y) > 1) {
+            return ::testing::AssertionFailure() << "cannot step to cell " << i;
+        }
+        before = path[i];
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The shipped maps: from every walkable cell, every other cell within eight
+// rows and columns that walkable cells join it to gets a path.
+TEST(PathSearchTest, EveryReachablePairOfTheShippedMapsGetsAPath) {
+    constexpr int kReach = 8;
+    const std::filesystem::path here = std::filesystem::current_path();
+    for (const char* scene : {"FORESTSTAGE", "DUNGEONSTAGE", "NEWCRYSTALMAP4", "FinalLava02"}) {
+        World world;
+        RegisterAllComponents(world.ecs);
+        std::filesystem::current_path(test::SourceFolder());
+        const bool loaded = world.gameMap.LoadMapData(scene);
+        std::filesystem::current_path(here);
+        ASSERT_TRUE(loaded) << scene;
+        WalkableRegions regions;
+        regions.Refresh(world.gameMap, [&world](Entity tile) {
+            const int type = EntityTypeOf(world.ecs, tile);
+            return type == EntityType::Wall || type == EntityType::BreakableWall;
+        });
+        const PathSearch::Blocked blocked = [&regions](Cell c) { return regions.IsBlocked(c); };
+        const GameMap& map = world.gameMap;
+        PathSearch search;
+        int pairs = 0;
+        int failures = 0;
+        for (int row = 0; row < map.height; ++row) {
+            for (int column = 0; column < map.width; ++column) {
+                const Cell start{row, column};
+                for (int r = std::max(row - kReach, 0); r <= std::min(row + kReach, map.height - 1);
+                     ++r) {
+                    for (int c = std::max(column - kReach, 0);
+                         c <= std::min(column + kReach, map.width - 1); ++c) {
+                        const Cell goal{r, c};
+                        if (goal == start || blocked(start) || !regions.MayReach(start, goal)) {
+                            continue;
+                        }
+                        ++pairs;
+                        std::deque<Cell> path;
+                        if (search.Find(map.height, map.width, blocked, start, goal, path)) {
+                            ASSERT_TRUE(IsWalkable(path, start, goal, blocked)) << scene;
+                        } else if (path != std::deque<Cell>{goal}) {
+                            // A goal next door is left as the path even when
+                            // the search fails, and walked on the next frame.
+                            ++failures;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(pairs, 0) << scene;
+        EXPECT_EQ(failures, 0) << scene << ": " << failures << " of " << pairs << " pairs ("
+                               << 100.0 * failures / pairs << " %) find no path";
+    }
 }
 
 class AISystemTest : public SimulationTest {
