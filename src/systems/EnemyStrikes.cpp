@@ -57,12 +57,11 @@ void HurtPlayer(World& world, Entity player, PlayerCombatComponent& combat, int 
     combat.Hurt = true;
     combat.HurtTimer = combat.HurtDuration;
     Publish(PhaseResetEvent{player});
+    // A player who has never moved faces the camera, as it stands at start.
     const auto* entity = FindComponent<EntityComponent>(world.ecs, player);
     const std::string_view direction =
-        entity != nullptr ? DirectionOfState(entity->CurrentState) : std::string_view{};
-    if (!direction.empty()) {
-        Publish(AnimationChange{player, "Hit" + std::string(direction)});
-    }
+        entity != nullptr ? DirectionOfState(FacingState(*entity)) : std::string_view{};
+    Publish(AnimationChange{player, "Hit" + std::string(direction.empty() ? "Down" : direction)});
     const int sound = world.random.Next() % 5 + 1;
     PlayCombatSound(world, "Assets/SFX/PlayerSounds/PlayerHurt" + std::to_string(sound) + ".wav");
     if (glm::length(knockback) > 0.0f) {
@@ -82,18 +81,21 @@ void EnemyReaches(World& world, Entity enemy, EnemyCombatComponent& attacker, En
     const glm::vec2 to = world.ecs.GetComponent<TransformComponent>(player).Position;
     const bool explodes = attacker.EnemyType == EnemyKind::Other &&
                           EntityStateOf(world.ecs, enemy) != EntityState::Death;
-    if (explodes && attacker.Exploded) {
+    // Protection spares the player, not a suicide enemy that touches it.
+    if ((explodes && attacker.Exploded) || (!explodes && IsProtected(combat))) {
         return;
     }
     if (explodes) {
         attacker.CameraShakeTimer = kShakeTime;
     }
-    const glm::vec2 knockback = Away(from, to, kHitKnockback);
-    if (ShieldAbsorbs(player, combat)) {
-        SetDebuff(world.ecs, enemy, DebuffKind::Freeze);
-    } else {
-        HurtPlayer(world, player, combat,
-                   TakenDamage(combat, explodes ? kExplosionDamage : kMeleeDamage), knockback);
+    if (!IsProtected(combat)) {
+        if (ShieldAbsorbs(player, combat)) {
+            SetDebuff(world.ecs, enemy, DebuffKind::Freeze);
+        } else {
+            HurtPlayer(world, player, combat,
+                       TakenDamage(combat, explodes ? kExplosionDamage : kMeleeDamage),
+                       Away(from, to, kHitKnockback));
+        }
     }
     if (explodes) {
         PlayCombatSound(world, "Assets/SFX/Mob Maybe/SuicideMobExplosion.wav");
@@ -166,8 +168,7 @@ void DamagePlayer(World& world, Entity source, Entity player) {
         return;
     }
     auto* combat = FindComponent<PlayerCombatComponent>(world.ecs, player);
-    if (combat == nullptr || IsProtected(*combat) ||
-        !world.ecs.HasComponent<TransformComponent>(player) ||
+    if (combat == nullptr || !world.ecs.HasComponent<TransformComponent>(player) ||
         !world.ecs.HasComponent<TransformComponent>(source)) {
         return;
     }

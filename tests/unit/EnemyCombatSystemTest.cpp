@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "RecordingAudioBackend.h"
 #include "SimulationFixture.h"
+#include "systems/AudioSystem.h"
 #include "systems/EnemyCombatSystem.h"
 
 namespace kelvane::test {
@@ -121,6 +126,71 @@ TEST_F(EnemyCombatSystemTest, DamageToThePlayerByKindAndProtection) {
     Publish(EnemyDamageEvent{bomber, player});
     EXPECT_TRUE(Get<EnemyCombatComponent>(bomber).Exploded);
     EXPECT_EQ(Get<EnemyCombatComponent>(bomber).Health, 0);
+}
+
+TEST_F(EnemyCombatSystemTest, ASuicideEnemyExplodesOnAProtectedPlayerAndSparesOnlyThePlayer) {
+    struct Row {
+        const char* name;
+        void (*protect)(PlayerCombatComponent&);
+    };
+    const Row rows[] = {
+        {"god mode", [](PlayerCombatComponent& c) { c.Invulnerable = true; }},
+        {"dashing", [](PlayerCombatComponent& c) { c.Dashing = true; }},
+        {"hurt", [](PlayerCombatComponent& c) { c.Hurt = true; }},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        auto backend = std::make_unique<test::RecordingAudioBackend>();
+        const test::RecordingAudioBackend& sounds = *backend;
+        Ecs().GetSystem<AudioSystem>()->Start(std::move(backend));
+        const Entity player = MakePlayer();
+        PlayerCombatComponent& combat = Get<PlayerCombatComponent>(player);
+        combat.Health = 100;
+        row.protect(combat);
+        const Entity bomber = MakeEnemy(EnemyKind::Other);
+        Ecs().AddComponent(bomber, AnimationComponent{});
+        Publish(EnemyDamageEvent{bomber, player});
+
+        EXPECT_EQ(combat.Health, 100) << row.name;
+        const auto& exploded = Get<EnemyCombatComponent>(bomber);
+        EXPECT_EQ(exploded.Health, 0) << row.name;
+        EXPECT_TRUE(exploded.Exploded) << row.name;
+        EXPECT_GT(exploded.CameraShakeTimer, 0.0f) << row.name;
+        ASSERT_EQ(sounds.soundLoads.size(), 1u) << row.name;
+        EXPECT_EQ(sounds.soundLoads[0].path, "Assets/SFX/Mob Maybe/SuicideMobExplosion.wav");
+        Publish(EnemyDamageEvent{bomber, player});
+        EXPECT_EQ(sounds.soundPlays.size(), 1u) << row.name << ": it explodes once";
+        Step();
+        EXPECT_EQ(Get<EntityComponent>(bomber).CurrentState, EntityState::Death) << row.name;
+        EXPECT_EQ(animations.back().animationName, "SuicideExplodeRight") << row.name;
+    }
+    Ecs().GetSystem<AudioSystem>()->Start(std::make_unique<NullBackend>());
+}
+
+// The hit shows the way the player faces: the state before it stood still,
+// and facing the camera when it has never moved.
+TEST_F(EnemyCombatSystemTest, TheHitAnimationFollowsThePlayersFacing) {
+    struct Row {
+        int current;
+        int previous;
+        const char* animation;
+    };
+    const Row rows[] = {
+        {EntityState::MoveRight, EntityState::Idle, "HitRight"},
+        {EntityState::Idle, EntityState::MoveUp, "HitUp"},
+        {EntityState::Idle, EntityState::AttackLeft, "HitLeft"},
+        {EntityState::Idle, EntityState::Idle, "HitDown"},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        const Entity player = MakePlayer();
+        Get<EntityComponent>(player).CurrentState = row.current;
+        Get<EntityComponent>(player).PreviousState = row.previous;
+        Publish(EnemyDamageEvent{MakeEnemy(EnemyKind::Melee), player});
+        ASSERT_FALSE(animations.empty()) << row.animation;
+        EXPECT_EQ(animations.back().entity, player);
+        EXPECT_EQ(animations.back().animationName, row.animation);
+    }
 }
 
 TEST_F(EnemyCombatSystemTest, BurnTicksAtTwoAndFourSecondsAndEndsAtFive) {
