@@ -11,6 +11,8 @@ namespace kelvane {
 namespace {
 
 constexpr int kHealthMaximum = 100;
+// A refused skill's flash: red and plain by turns, this long each.
+constexpr float kFlashPeriod = 0.1f;
 
 const HudBar::Look kHealthLook{
     "StartHealthBuffer",
@@ -112,6 +114,18 @@ void AdrenalineMeterBehaviour::Init(Entity entity) {
         maximum_ = static_cast<int>(combat->AdrenalineMaximum);
         HudBar::Init(entity);
     }
+}
+
+void AdrenalineMeterBehaviour::Update(Entity entity) {
+    HudBar::Update(entity);
+    auto* render = Find<RenderComponent>(entity);
+    const auto* combat = FindPlayerCombat(TheWorld());
+    if (render == nullptr || combat == nullptr) {
+        return;
+    }
+    const float cue = combat->RefusedSkillTimer;
+    const bool red = cue > 0.0f && static_cast<int>(cue / kFlashPeriod) % 2 == 0;
+    render->Colour = red ? "RED" : "WHITE";
 }
 
 bool AdrenalineMeterBehaviour::Read(int& value, int& maximum) {

@@ -53,12 +53,14 @@ private:
 };
 
 // Adrenaline, out of the player's maximum as read when the bar starts; the
-// body keeps its window while the meter is empty.
+// body keeps its window while the meter is empty. The bar flashes red when
+// the meter could not pay for a skill.
 class AdrenalineMeterBehaviour : public HudBar {
 public:
     explicit AdrenalineMeterBehaviour(ActionContext& context);
 
     void Init(Entity entity) override;
+    void Update(Entity entity) override;
 
 private:
     bool Read(int& value, int& maximum) override;

@@ -9,6 +9,7 @@
 #include "events/EventBus.h"
 #include "events/Events.h"
 #include "systems/AttackPlacement.h"
+#include "systems/CombatSound.h"
 #include "systems/ComboPhase.h"
 #include "world/World.h"
 
@@ -16,6 +17,8 @@ namespace kelvane {
 namespace {
 
 constexpr float kAdrenalineDrain = 10.0f;
+constexpr float kRefusedSkillCueTime = 0.6f;
+constexpr const char* kRefusedSkillSound = "Assets/SFX/PlayerSounds/NoAdrenaline.wav";
 
 float CooldownOf(const PlayerCombatComponent& combat, int skill) {
     return skill == CastSkill::IceShield ? combat.IceShieldCooldown : combat.FireTornadoCooldown;
@@ -29,8 +32,17 @@ void CountDown(float& timer, float dt) {
 
 bool StartCast(World& world, Entity player, int skill) {
     auto* combat = FindComponent<PlayerCombatComponent>(world.ecs, player);
-    if (combat == nullptr || CooldownOf(*combat, skill) > 0.0f || combat->Adrenaline < kSkillCost ||
-        combat->Casting || combat->Dashing || combat->Hurt) {
+    if (combat == nullptr) {
+        return false;
+    }
+    // The player is told what is missing, so that a press is never lost
+    // without a word.
+    if (combat->Adrenaline < kSkillCost) {
+        combat->RefusedSkillTimer = kRefusedSkillCueTime;
+        PlayCombatSound(world, kRefusedSkillSound);
+        return false;
+    }
+    if (CooldownOf(*combat, skill) > 0.0f || combat->Casting || combat->Dashing || combat->Hurt) {
         return false;
     }
     if (auto* body = FindComponent<RigidBodyComponent>(world.ecs, player)) {
@@ -88,6 +100,7 @@ void AdvanceSkillTimers(PlayerCombatComponent& combat, float dt) {
     }
     CountDown(combat.FireTornadoCooldown, dt);
     CountDown(combat.IceShieldCooldown, dt);
+    CountDown(combat.RefusedSkillTimer, dt);
 }
 
 }  // namespace kelvane

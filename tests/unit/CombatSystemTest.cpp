@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "RecordingAudioBackend.h"
 #include "SimulationFixture.h"
 #include "graphics/Renderer.h"
+#include "systems/AudioSystem.h"
 #include "systems/CombatSystem.h"
 
 namespace kelvane::test {
@@ -275,6 +279,35 @@ TEST_F(CombatSystemTest, SkillsAreRefusedUnlessPaidForAndFree) {
     EXPECT_FALSE(combat.Casting);
     EXPECT_EQ(combat.Adrenaline, 0.0f);
     EXPECT_GT(combat.IceShieldCooldown, 14.9f);
+}
+
+// A meter that cannot pay is the one refusal the player is told of: the
+// gauge flashes for a moment and a short sound plays, for either skill.
+TEST_F(CombatSystemTest, ASkillTheMeterCannotPayForIsSeenAndHeard) {
+    auto backend = std::make_unique<RecordingAudioBackend>();
+    const RecordingAudioBackend& sounds = *backend;
+    Ecs().GetSystem<AudioSystem>()->Start(std::move(backend));
+    const Entity player = MakePlayer({0.0f, 0.0f}, EntityState::MoveLeft);
+    PlayerCombatComponent& combat = Combat(player);
+    combat.Adrenaline = 9.0f;
+    Publish(ActivateIceShieldEvent{player});
+    EXPECT_GT(combat.RefusedSkillTimer, 0.0f);
+    Steps(StepsFor(1.0f));
+    EXPECT_EQ(combat.RefusedSkillTimer, 0.0f) << "the cue is short";
+    Publish(ShootTornadoEvent{player});
+    EXPECT_GT(combat.RefusedSkillTimer, 0.0f);
+    ASSERT_EQ(sounds.soundPlays.size(), 2u);
+    for (const auto& play : sounds.soundPlays) {
+        EXPECT_EQ(sounds.soundLoads[play.sound].path, "Assets/SFX/PlayerSounds/NoAdrenaline.wav");
+    }
+
+    Steps(StepsFor(1.0f));
+    combat.Adrenaline = 10.0f;
+    combat.IceShieldCooldown = 1.0f;
+    Publish(ActivateIceShieldEvent{player});
+    EXPECT_EQ(combat.RefusedSkillTimer, 0.0f) << "a cooldown has its own icon";
+    EXPECT_EQ(sounds.soundPlays.size(), 2u);
+    Ecs().GetSystem<AudioSystem>()->Start(std::make_unique<NullBackend>());
 }
 
 TEST_F(CombatSystemTest, AdrenalineStartsOnlyAtAFullMeterAndDrains) {

@@ -122,6 +122,22 @@ TEST_F(HudScriptTest, BarCapsShowAboveZeroAndAboveNineTenths) {
     EXPECT_FLOAT_EQ(RenderOf(adrenalineBody).Point2.x, 0.7f);
 }
 
+TEST_F(HudScriptTest, TheAdrenalineBarFlashesRedWhileARefusedSkillIsCued) {
+    AdrenalineMeterBehaviour adrenaline(context);
+    const Entity body = Sprite();
+    const Entity cap = Sprite("StartAdrenalineBuffer");
+    adrenaline.Init(body);
+    const std::vector<std::pair<float, const char*>> rows{
+        {0.6f, "RED"}, {0.55f, "WHITE"}, {0.45f, "RED"}, {0.35f, "WHITE"}, {0.0f, "WHITE"}};
+    for (const auto& [cue, colour] : rows) {
+        Combat().RefusedSkillTimer = cue;
+        for (const Entity part : {body, cap}) {
+            adrenaline.Update(part);
+            EXPECT_EQ(RenderOf(part).Colour, colour) << cue;
+        }
+    }
+}
+
 TEST_F(HudScriptTest, CooldownIconsCountDownByTenthsOfTheirSkill) {
     struct Row {
         float remaining, full;

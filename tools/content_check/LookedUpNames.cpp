@@ -26,6 +26,7 @@ const std::vector<std::string>& FixedSounds() {
         "Assets/SFX/PlayerSounds/PlayerHurt3.wav",
         "Assets/SFX/PlayerSounds/PlayerHurt4.wav",
         "Assets/SFX/PlayerSounds/PlayerHurt5.wav",
+        "Assets/SFX/PlayerSounds/NoAdrenaline.wav",
         "Assets/SFX/PlayerSounds/lose.wav",
         "Assets/SFX/PlayerSounds/WIN.wav",
         "Assets/SFX/Injuried/Death.wav",

@@ -63,6 +63,9 @@ struct PlayerCombatComponent {
     float AdrenalineMaximum = 100.0f;
     float AdrenalineDrainTimer = 0.0f;
     bool AdrenalineActive = false;
+    // Counts down after a skill the meter could not pay for; the gauge flashes
+    // meanwhile.
+    float RefusedSkillTimer = 0.0f;
     // God mode: no damage taken, damage dealt boosted.
     bool Invulnerable = false;
     int CurrentPhase = 0;
