@@ -48,7 +48,7 @@ void GameInput::Update(const InputContext& context) {
             break;
         case ScriptIndex::Credits:
             OnPress(Key::Space, CreditsEnterSelection);
-            OnPress(Key::Escape, CreditsReturn);
+            BackBinding(CreditsReturn);
             break;
         case ScriptIndex::MainLevel:
             GameplayBindings(flow);
@@ -258,7 +258,14 @@ void GameInput::PauseMenuBindings() {
     OnPress(Key::Right, PauseMenuToggleRight);
     OnPress(Key::P, PauseMenuCloseMenu);
     OnPress(Key::Enter, PauseMenuEnterSelection);
-    OnPress(Key::Escape, PauseMenuEscape);
+    BackBinding(PauseMenuEscape);
+}
+
+// Where Escape steps back, the pad's back button does too. Escape on the main
+// menu and the victory screen quits, which the pad leaves to the quit box.
+void GameInput::BackBinding(int action) {
+    OnPress(Key::Escape, action);
+    OnPress(Key::Back, action);
 }
 
 void GameInput::QuitBoxBindings() {

@@ -32,6 +32,7 @@ private:
     void Trigger(int action);
     void OnPress(KeyCode key, int action);
     bool OnHold(KeyCode key, int action);
+    void BackBinding(int action);
 
     void MenuBindings(const std::string& overlay);
     void DefeatBindings(const std::string& overlay);

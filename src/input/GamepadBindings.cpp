@@ -23,9 +23,10 @@ constexpr std::array<std::string_view, 6> kAxisNames{"LeftX",  "LeftY",       "R
                                                      "RightY", "LeftTrigger", "RightTrigger"};
 
 // The keys a binding may name besides the letters, which are their capitals.
-constexpr std::array<std::pair<std::string_view, KeyCode>, 9> kKeyNames{{
+constexpr std::array<std::pair<std::string_view, KeyCode>, 10> kKeyNames{{
     {"Enter", Key::Enter},
     {"Escape", Key::Escape},
+    {"Back", Key::Back},
     {"Space", Key::Space},
     {"Left", Key::Left},
     {"Up", Key::Up},
@@ -126,7 +127,7 @@ std::optional<GamepadBindings> ReadBindings(const pugi::xml_node& root, const st
 GamepadBindings DefaultGamepadBindings() {
     GamepadBindings bindings;
     bindings.buttons = {
-        {0, Key::Enter}, {0, Key::Space},    {1, Key::Escape},    {2, Key::C},
+        {0, Key::Enter}, {0, Key::Space},    {1, Key::Back},      {2, Key::C},
         {3, Key::Z},     {4, Key::LeftCtrl}, {5, Key::LeftShift}, {7, Key::P},
         {11, Key::Up},   {12, Key::Right},   {13, Key::Down},     {14, Key::Left},
     };

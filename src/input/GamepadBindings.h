@@ -32,7 +32,8 @@ struct GamepadBindings {
     bool operator==(const GamepadBindings&) const = default;
 };
 
-// A: confirm (Enter, Space); B: back (Escape); X: attack; Y: pick up; bumpers:
+// A: confirm (Enter, Space); B: back (the Back key, which steps back where
+// Escape does but never quits the game); X: attack; Y: pick up; bumpers:
 // adrenaline and dash; triggers: ice shield and fire tornado; Start: pause;
 // d-pad and left stick: the arrows.
 GamepadBindings DefaultGamepadBindings();

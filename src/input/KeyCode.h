@@ -42,6 +42,9 @@ inline constexpr KeyCode LeftShift = 0xA0;
 inline constexpr KeyCode RightShift = 0xA1;
 inline constexpr KeyCode LeftCtrl = 0xA2;
 inline constexpr KeyCode RightCtrl = 0xA3;
+// The browser's Back key: no key the game reads on a keyboard, it is what a
+// gamepad's back button presses, so that it steps back without quitting.
+inline constexpr KeyCode Back = 0xA6;
 }  // namespace Key
 
 }  // namespace kelvane

@@ -11,8 +11,11 @@ constexpr const char* kTick = "Assets/SFX/UI Button Maybe/Button02.wav";
 
 }  // namespace
 
+// A click often confirms a choice that changes the scene; it is heard to its
+// end all the same.
 void PlayClick(World& world) {
-    world.ecs.GetSystem<AudioSystem>()->PlaySound(kClick);
+    AudioSystem& audio = *world.ecs.GetSystem<AudioSystem>();
+    audio.LetThroughSceneChange(audio.PlaySound(kClick));
 }
 
 void PlayTick(World& world, float volume) {

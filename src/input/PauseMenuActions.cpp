@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/VolumeSteps.h"
 #include "input/ActionContext.h"
 #include "systems/AudioSystem.h"
 #include "world/World.h"
@@ -29,8 +30,6 @@ constexpr int kMusicRow = 1;
 constexpr int kEffectsRow = 2;
 constexpr int kLastSettingsRow = 2;
 
-constexpr float kVolumeStep = 0.1f;
-
 void ForgetSettingsWidgets(GameFlowState& flow) {
     flow.FullscreenWidgetDrawn = false;
     flow.MusicWidgetDrawn = false;
@@ -49,12 +48,12 @@ void MoveButton(GameFlowState& flow, int by) {
 }
 
 // Volumes changed here last for the run only; the settings file keeps its own.
-void ChangeVolume(World& world, int row, float by) {
+void ChangeVolume(World& world, int row, int direction) {
     AudioSystem& audio = *world.ecs.GetSystem<AudioSystem>();
     if (row == kMusicRow) {
-        audio.SetBgmVolume(std::clamp(audio.BgmVolume() + by, 0.0f, 1.0f));
+        audio.SetBgmVolume(StepVolume(audio.BgmVolume(), direction));
     } else if (row == kEffectsRow) {
-        audio.SetSfxVolume(std::clamp(audio.SfxVolume() + by, 0.0f, 1.0f));
+        audio.SetSfxVolume(StepVolume(audio.SfxVolume(), direction));
     }
 }
 
@@ -69,7 +68,7 @@ void PauseMenuSideways(ActionContext& context, int direction) {
         flow.PauseTab =
             std::clamp(flow.PauseTab + direction, kFirstInstructionsTab, kLastInstructionsTab);
     } else if (flow.PausePage == kSettingsPage && flow.SettingsEditing) {
-        ChangeVolume(context.world, flow.SettingsRow, direction * kVolumeStep);
+        ChangeVolume(context.world, flow.SettingsRow, direction);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "input/SettingsMenuActions.h"
 
-#include <algorithm>
 #include <glm/vec2.hpp>
 
+#include "audio/VolumeSteps.h"
 #include "events/EventBus.h"
 #include "events/Events.h"
 #include "input/ActionContext.h"
@@ -21,8 +21,6 @@ constexpr const char* kGraphicsGroup = "Boundary1";
 
 enum AudioRow { kAudioTab = 0, kMusic, kEffects, kAudioSpare, kAudioBack };
 enum GraphicsRow { kGraphicsTab = 0, kFullScreen, kGraphicsSpare, kGraphicsBack };
-
-constexpr float kVolumeStep = 0.1f;
 
 // The tab strip's bands: Left pressed, Right pressed.
 constexpr glm::vec2 kLeftBandMin{0.0f, 0.0f};
@@ -48,12 +46,12 @@ void PressTab(ActionContext& context, int direction) {
 }
 
 // Changes made here last for the run only; the settings file keeps its own.
-void ChangeVolume(World& world, int row, float by) {
+void ChangeVolume(World& world, int row, int direction) {
     AudioSystem& audio = *world.ecs.GetSystem<AudioSystem>();
     if (row == kMusic) {
-        audio.SetBgmVolume(std::clamp(audio.BgmVolume() + by, 0.0f, 1.0f));
+        audio.SetBgmVolume(StepVolume(audio.BgmVolume(), direction));
     } else {
-        audio.SetSfxVolume(std::clamp(audio.SfxVolume() + by, 0.0f, 1.0f));
+        audio.SetSfxVolume(StepVolume(audio.SfxVolume(), direction));
     }
 }
 
@@ -62,7 +60,7 @@ void AudioSideways(ActionContext& context, int direction) {
     if (row == kAudioTab) {
         PressTab(context, direction);
     } else if (row == kMusic || row == kEffects) {
-        ChangeVolume(context.world, row, direction * kVolumeStep);
+        ChangeVolume(context.world, row, direction);
     }
 }
 

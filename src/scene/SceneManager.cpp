@@ -162,7 +162,7 @@ void SceneManager::ReadAhead(const std::string& name) const {
 void SceneManager::BuildScene(const std::string& name) {
     RememberCarriedValues();
     AudioSystem& audio = *world_.ecs.GetSystem<AudioSystem>();
-    audio.StopAllSounds();
+    audio.StopSceneSounds();
     ClearWorld(KeepsLighting(name));
     state = Loading;
     LoadSceneFile(name);

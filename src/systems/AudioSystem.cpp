@@ -27,6 +27,7 @@ void AudioSystem::Start(std::unique_ptr<IAudioBackend> backend) {
 void AudioSystem::Shutdown() {
     StopAllSounds();
     channels_.clear();
+    throughSceneChange_.clear();
     sounds_.clear();
     events_.clear();
     unavailableEvents_.clear();
@@ -67,6 +68,7 @@ void AudioSystem::PlaySceneMusic(const std::string& scene) {
 
 void AudioSystem::PruneFinishedChannels() {
     std::erase_if(channels_, [&](int channel) { return !backend_->IsChannelPlaying(channel); });
+    std::erase_if(throughSceneChange_, [&](int channel) { return !channels_.contains(channel); });
 }
 
 bool AudioSystem::OnSetPausedAudio(SetPausedAudio event) {
@@ -171,6 +173,15 @@ void AudioSystem::StopAllSounds() {
             backend_->StopChannel(channel);
         }
     }
+}
+
+void AudioSystem::StopSceneSounds() {
+    for (const int channel : channels_) {
+        if (!throughSceneChange_.contains(channel) && backend_->IsChannelPlaying(channel)) {
+            backend_->StopChannel(channel);
+        }
+    }
+    throughSceneChange_.clear();
 }
 
 void AudioSystem::UnloadSound(const std::string& path) {

@@ -47,6 +47,11 @@ public:
     // when the sound cannot be played.
     int PlaySound(const std::string& path, float volume = 0.0f, bool loop = false);
     void StopAllSounds();
+    // A scene change stops the old scene's effects, all but those let
+    // through it: the click of the choice that asked for the change is
+    // heard to its end.
+    void LetThroughSceneChange(int channel) { throughSceneChange_.insert(channel); }
+    void StopSceneSounds();
     void UnloadSound(const std::string& path);
 
     // Set freely; the next update clamps it to 0..1 and applies it.
@@ -76,6 +81,8 @@ private:
     std::map<SoundKey, IAudioBackend::SoundHandle> sounds_;
     // Effects started and not yet found finished.
     std::set<int> channels_;
+    // Of those, the ones the next scene change leaves playing.
+    std::set<int> throughSceneChange_;
     std::map<std::string, IAudioBackend::MusicHandle> events_;
     // Events that could not be created, reported once rather than every frame.
     std::set<std::string> unavailableEvents_;

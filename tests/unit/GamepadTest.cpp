@@ -24,6 +24,7 @@ using namespace InputAction;
 
 // Standard layout indices.
 constexpr int kButtonA = 0;
+constexpr int kButtonB = 1;
 constexpr int kButtonStart = 7;
 constexpr int kDpadDown = 13;
 constexpr int kLeftX = 0;
@@ -60,7 +61,9 @@ protected:
 };
 
 constexpr std::uint64_t kMainMenu = 1;
+constexpr std::uint64_t kCredits = 2;
 constexpr std::uint64_t kMainLevel = 3;
+constexpr std::uint64_t kVictory = 5;
 
 TEST_F(GamepadInputTest, PadControlsDriveTheSceneActionsLikeTheirKeys) {
     gamepad->pad = Pad();
@@ -77,6 +80,36 @@ TEST_F(GamepadInputTest, PadControlsDriveTheSceneActionsLikeTheirKeys) {
     gamepad->pad->buttons[kButtonStart] = true;
     EXPECT_EQ(Frame(kMainLevel), (std::vector<int>{PlayerResetMovement, PlayerMoveRight,
                                                    PlayerActivateFireTornado, PauseMenuOpenMenu}));
+}
+
+// B is "back": it does what Escape does where Escape steps back, and
+// nothing where Escape would quit the game.
+TEST_F(GamepadInputTest, BStepsBackWhereEscapeDoesAndNeverQuits) {
+    struct Row {
+        const char* where;
+        std::uint64_t scene;
+        bool paused;
+        std::vector<int> escape;
+        std::vector<int> b;
+    };
+    const Row rows[] = {
+        {"main menu", kMainMenu, false, {MainMenuExit}, {}},
+        {"victory", kVictory, false, {VictoryExit}, {}},
+        {"credits", kCredits, false, {CreditsReturn}, {CreditsReturn}},
+        {"pause menu", kMainLevel, true, {PauseMenuEscape}, {PauseMenuEscape}},
+    };
+    for (const Row& row : rows) {
+        flow.PauseMenuOpen = row.paused;
+        gamepad->pad = Pad();
+        keys->held = {Key::Escape};
+        EXPECT_EQ(Frame(row.scene), row.escape) << row.where << ", Escape";
+        keys->held.clear();
+        Frame(row.scene);
+        gamepad->pad->buttons[kButtonB] = true;
+        EXPECT_EQ(Frame(row.scene), row.b) << row.where << ", B";
+        gamepad->pad.reset();
+        Frame(row.scene);
+    }
 }
 
 TEST_F(GamepadInputTest, TheStickActsOnlyPastTheThreshold) {

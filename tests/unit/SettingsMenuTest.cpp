@@ -7,10 +7,16 @@
 #include "FakeMenuScreen.h"
 #include "HeadlessEngineTest.h"
 #include "RecordingAudioBackend.h"
+#include "TestPaths.h"
+#include "audio/SoundConfig.h"
 #include "events/EventBus.h"
+#include "input/FlowActions.h"
+#include "input/PauseMenuActions.h"
 #include "input/QuitMenuActions.h"
 #include "input/ScrolledMenuActions.h"
 #include "input/SettingsMenuActions.h"
+#include "scripts/SettingsWidget.h"
+#include "serialization/TextDeserializer.h"
 #include "systems/AudioSystem.h"
 
 namespace kelvane {
@@ -109,6 +115,63 @@ TEST_F(SettingsMenuTest, VolumeRowsStepByATenthWithinZeroToOneSilently) {
     EXPECT_TRUE(screen.calls.empty());
 }
 
+// The pause menu's settings page, editing the row.
+void EditPauseSettingsRow(int row) {
+    GameFlowState& flow = GetEngine().world.gameFlow;
+    flow.PausePage = 3;
+    flow.SettingsEditing = true;
+    flow.SettingsRow = row;
+}
+
+// From the shipped volumes, both menus step down to silence and up to full on
+// exact tenths, each shown as its own tenth: no step is lost to rounding.
+TEST_F(SettingsMenuTest, VolumeStepsFromTheShippedSettingsLandOnExactTenths) {
+    TextDeserializer reader;
+    reader.LoadFile((test::SourceFolder() / kSoundConfigPath).string());
+    const SoundConfig shipped = ReadSoundConfig(reader);
+    struct Row {
+        const char* name;
+        float start;
+        void (*select)();
+        void (*left)(ActionContext&);
+        void (*right)(ActionContext&);
+        float (*volume)();
+    };
+    const auto music = [] { return Audio().BgmVolume(); };
+    const auto effects = [] { return Audio().SfxVolume(); };
+    const Row rows[] = {
+        {"main menu, music", shipped.bgmVolume, [] { Flow().SettingsSelection = 1; },
+         AudioSettingsLeft, AudioSettingsRight, music},
+        {"main menu, effects", shipped.sfxVolume, [] { Flow().SettingsSelection = 2; },
+         AudioSettingsLeft, AudioSettingsRight, effects},
+        {"pause menu, music", shipped.bgmVolume, [] { EditPauseSettingsRow(1); }, PauseMenuLeft,
+         PauseMenuRight, music},
+        {"pause menu, effects", shipped.sfxVolume, [] { EditPauseSettingsRow(2); }, PauseMenuLeft,
+         PauseMenuRight, effects},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        Audio().SetBgmVolume(shipped.bgmVolume);
+        Audio().SetSfxVolume(shipped.sfxVolume);
+        row.select();
+        int tenths = VolumeTenths(row.start);
+        ASSERT_EQ(static_cast<float>(tenths) / 10.0f, row.start) << row.name;
+        while (tenths > 0) {
+            row.left(context);
+            --tenths;
+            EXPECT_EQ(row.volume(), static_cast<float>(tenths) / 10.0f) << row.name;
+            EXPECT_EQ(VolumeTenths(row.volume()), tenths) << row.name;
+        }
+        row.left(context);
+        EXPECT_EQ(row.volume(), 0.0f) << row.name;
+        for (int step = 1; step <= 11; ++step) {
+            row.right(context);
+            EXPECT_EQ(VolumeTenths(row.volume()), std::min(step, 10)) << row.name << " " << step;
+        }
+        EXPECT_EQ(row.volume(), 1.0f) << row.name;
+    }
+}
+
 TEST_F(SettingsMenuTest, TheTabRowShowsTheKeyAndAsksForTheOtherPage) {
     AudioSettingsLeft(context);
     GraphicsSettingsRight(context);
@@ -193,6 +256,42 @@ TEST_F(SettingsMenuTest, YesLeavesTheMainMenuProgramAndReturnsFromTheOthers) {
         EXPECT_EQ(exits, row.exits) << row.scene;
         EXPECT_EQ(scenes, row.scenes) << row.scene;
         EXPECT_EQ(Flow(), GameFlowState{}) << "every menu starts from its first entry again";
+    }
+}
+
+// The scene change a choice asks for stops what the old scene played, but
+// the choice's own click is heard to its end.
+TEST_F(SettingsMenuTest, TheClickOfAChoiceThatChangesSceneIsHeardThroughTheChange) {
+    struct Row {
+        const char* name;
+        void (*prepare)();
+        void (*choose)(ActionContext&);
+    };
+    const Row rows[] = {
+        {"Start", [] { Flow().MainMenuSelection = 0; }, EnterMainMenuSelection},
+        {"Credits", [] { Flow().MainMenuSelection = 3; }, EnterMainMenuSelection},
+        {"Retry", [] { GetEngine().world.currentScene = "NEWDEFEAT2"; }, EnterDefeatSelection},
+        {"quit Yes", [] { GetEngine().world.currentScene = "NEWDEFEAT2"; }, EnterQuitBoxSelection},
+        {"leaving the credits", [] { GetEngine().world.currentScene = "Credits"; },
+         ReturnToMainMenu},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        scenes.clear();
+        const int oldSound = Audio().PlaySound("Assets/SFX/Melee/SwordSwing.wav", 0.0f, true);
+        row.prepare();
+        row.choose(context);
+        ASSERT_EQ(scenes.size(), 1u) << row.name;
+        ASSERT_EQ(fake->soundPlays.size(), 2u) << row.name;
+        const int click = fake->soundPlays.back().channel;
+        ASSERT_EQ(fake->soundLoads[fake->soundPlays.back().sound].path,
+                  "Assets/SFX/UI Button Maybe/Button.wav");
+        // The fixture's one level stands in for the scene asked for.
+        GetEngine().sceneManager.ChangeScene("Meadow");
+        EXPECT_FALSE(fake->playingChannels.contains(oldSound)) << row.name;
+        EXPECT_TRUE(fake->playingChannels.contains(click)) << row.name;
+        GetEngine().sceneManager.ChangeScene("Meadow");
+        EXPECT_FALSE(fake->playingChannels.contains(click)) << row.name << ": one change only";
     }
 }
 
