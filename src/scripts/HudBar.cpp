@@ -11,8 +11,9 @@ namespace kelvane {
 namespace {
 
 constexpr int kHealthMaximum = 100;
-// A refused skill's flash: red and plain by turns, this long each.
-constexpr float kFlashPeriod = 0.1f;
+// A refused skill's flash: red, plain, red again, this long each, so that
+// even a slow frame shows it.
+constexpr float kFlashPeriod = 0.2f;
 
 const HudBar::Look kHealthLook{
     "StartHealthBuffer",

@@ -37,7 +37,7 @@ drive_game "$(window_title "$REPO")" "
     ( set -e
       wait_until logged 1 'Scene NEWCRYSTALMAP4 loaded'
       wait_until bar_is_plain
-      WAIT_SECONDS=30 wait_until press_q_and_look
+      wait_until press_q_and_look
       wait_until bar_is_plain )
     acted=\$?
     kill -TERM \$game

@@ -127,8 +127,9 @@ TEST_F(HudScriptTest, TheAdrenalineBarFlashesRedWhileARefusedSkillIsCued) {
     const Entity body = Sprite();
     const Entity cap = Sprite("StartAdrenalineBuffer");
     adrenaline.Init(body);
-    const std::vector<std::pair<float, const char*>> rows{
-        {0.6f, "RED"}, {0.55f, "WHITE"}, {0.45f, "RED"}, {0.35f, "WHITE"}, {0.0f, "WHITE"}};
+    const std::vector<std::pair<float, const char*>> rows{{0.55f, "RED"},   {0.45f, "RED"},
+                                                          {0.35f, "WHITE"}, {0.25f, "WHITE"},
+                                                          {0.1f, "RED"},    {0.0f, "WHITE"}};
     for (const auto& [cue, colour] : rows) {
         Combat().RefusedSkillTimer = cue;
         for (const Entity part : {body, cap}) {
