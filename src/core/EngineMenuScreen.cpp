@@ -7,11 +7,24 @@
 namespace kelvane {
 namespace {
 
+constexpr int kFrontLayer = 1;
+
 // Text is drawn over everything, overlays included, so the scene's own words
-// step aside while an overlay is open.
+// step aside while an overlay is open, and with them the frame that
+// highlights one of them (the scene's objects in front), which would
+// otherwise stand empty beside the overlay.
+bool StepsAside(World& world, Entity entity) {
+    const int type = EntityTypeOf(world.ecs, entity);
+    if (type == EntityType::GameFont) {
+        return true;
+    }
+    const auto* render = FindComponent<RenderComponent>(world.ecs, entity);
+    return type == EntityType::Object && render && render->Layer == kFrontLayer;
+}
+
 void HideSceneText(World& world, bool hidden) {
     for (const Entity entity : world.gameEntities) {
-        if (EntityTypeOf(world.ecs, entity) != EntityType::GameFont) {
+        if (!StepsAside(world, entity)) {
             continue;
         }
         if (auto* render = FindComponent<RenderComponent>(world.ecs, entity)) {

@@ -1,5 +1,7 @@
 #include "core/RenderSettings.h"
 
+#include <string>
+
 #include "core/CameraControl.h"
 #include "core/Engine.h"
 #include "ecs/components/EntityComponent.h"
@@ -10,6 +12,48 @@ namespace {
 
 // The levels of game-script index 3 outline the camera frame one zoom step out.
 constexpr std::uint64_t kWideFrameScriptIndex = 3;
+
+// The windows the pictures are laid out for, in pixels: the menus, cutscenes,
+// screens and the levels' HUD for the shipped 1280 by 720, the pause menu
+// (its window of 750 by 500 units at the levels' zoom) for 1920 by 1080. Any
+// other window shows the same layout whole, as large as it fits.
+constexpr glm::vec2 kScreenDesign{1280.0f, 720.0f};
+constexpr glm::vec2 kLevelOverlayDesign{1920.0f, 1080.0f};
+
+bool IsLevel(std::uint64_t index) {
+    return index == 3 || index == 7 || index == 8;
+}
+
+// An overlay is open: the pause menu, or a menu's page loaded over its scene
+// (the levels keep the pause menu's entities loaded while it is closed).
+bool OverlayOpen(const Engine& engine) {
+    const std::string& preset = engine.uiPresets.CurrentPreset();
+    return engine.world.gameFlow.PauseMenuOpen || (!preset.empty() && preset != "Pause");
+}
+
+// In game mode, what rides on the camera keeps still and fits the window; the
+// screens without play fit whole, world and all.
+void FitToWindow(Engine& engine, RenderFrameSettings& settings) {
+    FrameView& view = settings.view;
+    const GameCamera& camera = engine.gameCamera;
+    const int width = engine.window->CurrentWidth();
+    const int height = engine.window->CurrentHeight();
+    if (width <= 0 || height <= 0) {
+        settings.overlayView = settings.pinnedView = {view.projection, view.view};
+        return;
+    }
+    const bool level = IsLevel(engine.world.currentGameScriptIndex);
+    const float zoom = camera.GetZoom();
+    settings.pinnedView = camera.FitDesign(kScreenDesign / zoom, width, height);
+    settings.overlayView =
+        level ? camera.FitDesign(kLevelOverlayDesign / zoom, width, height) : settings.pinnedView;
+    if (!level) {
+        view.projection = settings.pinnedView.projection;
+        view.view = settings.pinnedView.view;
+    }
+    settings.pins.camera = FindCameraEntity(engine);
+    settings.pins.hideSceneText = OverlayOpen(engine);
+}
 
 FrameView MakeFrameView(Engine& engine) {
     FrameView view;
@@ -76,6 +120,11 @@ RenderFrameSettings MakeRenderSettings(Engine& engine, bool debugBoxes) {
     settings.editorEnabled = engine.world.editorEnabled;
     settings.debugBoxes = debugBoxes;
     settings.view = MakeFrameView(engine);
+    if (engine.world.editorEnabled) {
+        settings.overlayView = settings.pinnedView = {settings.view.projection, settings.view.view};
+    } else {
+        FitToWindow(engine, settings);
+    }
     settings.windowWidth = engine.window->CurrentWidth();
     settings.windowHeight = engine.window->CurrentHeight();
     if (engine.world.editorEnabled) {

@@ -1,6 +1,7 @@
 #include "graphics/DrawLists.h"
 
 #include "ecs/EcsCore.h"
+#include "ecs/Entity.h"
 #include "ecs/components/Components.h"
 #include "graphics/LineQueue.h"
 
@@ -33,15 +34,35 @@ void QueueDebugBoxes(EcsCore& ecs, Entity entity, LineQueue& lines) {
     }
 }
 
-void AppendToLayer(DrawLists& lists, Entity entity, int layer) {
-    if (layer >= 1 && layer <= DrawLists::kLayerCount) {
+void AppendToLayer(PassLists& lists, Entity entity, int layer) {
+    if (layer >= 1 && layer <= PassLists::kLayerCount) {
         lists.layers[static_cast<std::size_t>(layer - 1)].push_back(entity);
     }
 }
 
+// Links deeper than this are taken for a loop and pin nothing.
+constexpr int kMaxPinDepth = 8;
+
+bool IsPinned(EcsCore& ecs, Entity entity, Entity camera) {
+    if (camera == kNoEntity) {
+        return false;
+    }
+    auto& links = ecs.GetComponentArray<ParentChildComponent>();
+    for (int depth = 0; depth < kMaxPinDepth && links.HasData(entity); ++depth) {
+        entity = links.GetData(entity).Parent;
+        if (entity == camera) {
+            return true;
+        }
+        if (entity >= MAX_ENTITIES || !ecs.IsAlive(entity)) {
+            return false;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
-void DrawLists::Clear() {
+void PassLists::Clear() {
     text.clear();
     ui.clear();
     objects.clear();
@@ -50,8 +71,14 @@ void DrawLists::Clear() {
     }
 }
 
-void ClassifyEntities(EcsCore& ecs, const EntitySet& entities, DrawLists& lists,
-                      LineQueue* debugBoxes) {
+void DrawLists::Clear() {
+    PassLists::Clear();
+    overlay.Clear();
+    pinned.Clear();
+}
+
+void ClassifyEntities(EcsCore& ecs, const EntitySet& entities, DrawLists& all,
+                      LineQueue* debugBoxes, const PinRule& pins) {
     auto& renders = ecs.GetComponentArray<RenderComponent>();
     auto& identities = ecs.GetComponentArray<EntityComponent>();
     for (const Entity entity : entities) {
@@ -67,6 +94,15 @@ void ClassifyEntities(EcsCore& ecs, const EntitySet& entities, DrawLists& lists,
             QueueDebugBoxes(ecs, entity, *debugBoxes);
         }
         const RenderComponent& render = renders.GetData(entity);
+        if (type == EntityType::GameFont && pins.hideSceneText) {
+            continue;
+        }
+        const bool pinned = IsPinned(ecs, entity, pins.camera);
+        if (pinned && render.Invisible) {
+            continue;
+        }
+        const bool overlay = type == EntityType::UIObject || type == EntityType::Font;
+        PassLists& lists = !pinned ? all : overlay ? all.overlay : all.pinned;
         switch (type) {
             case EntityType::Font:
             case EntityType::GameFont:

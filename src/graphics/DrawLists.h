@@ -12,9 +12,9 @@ class EcsCore;
 class EntitySet;
 class LineQueue;
 
-// One frame's entities sorted into passes. Within a list the first entity is
-// drawn first and so stays on top.
-struct DrawLists {
+// Entities sorted into passes. Within a list the first entity is drawn first
+// and so stays on top.
+struct PassLists {
     static constexpr int kLayerCount = 12;
 
     std::vector<Entity> text;
@@ -28,11 +28,31 @@ struct DrawLists {
     void Clear();
 };
 
+// One frame's entities: the world's passes, and apart from them what rides on
+// the camera, drawn above the world in steady views of its own: the menu
+// overlays' pictures and words (UIObject and Font) on top, then the level's
+// own pinned pieces (the HUD, dialogue boxes, tutorial panels).
+struct DrawLists : PassLists {
+    PassLists overlay;
+    PassLists pinned;
+
+    void Clear();
+};
+
+// Which entities ride on the camera, and which are left out for a frame.
+struct PinRule {
+    // The camera entity: an entity whose chain of parents reaches it is
+    // pinned. kNoEntity pins nothing.
+    Entity camera = kNoEntity;
+    // The scene's own text (type GameFont) steps aside while an overlay is open.
+    bool hideSceneText = false;
+};
+
 // Sorts the drawable entities (Transform, Render and Texture) into the lists,
-// in ascending id order. Inactive entities are left out entirely. With
-// `debugBoxes`, the collider and attack boxes of the entities met are queued
-// as lines.
+// in ascending id order. Inactive entities are left out entirely, and so are
+// hidden pinned pictures on any layer. With `debugBoxes`, the collider and
+// attack boxes of the entities met are queued as lines.
 void ClassifyEntities(EcsCore& ecs, const EntitySet& entities, DrawLists& lists,
-                      LineQueue* debugBoxes);
+                      LineQueue* debugBoxes, const PinRule& pins = {});
 
 }  // namespace kelvane

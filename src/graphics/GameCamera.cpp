@@ -72,6 +72,7 @@ void GameCamera::UpdateInGame(const GameCameraScene& scene) {
         if (!scene.hasPlayer) {
             projection_ = Ortho(window.x / zoom, window.y / zoom);
             LookFromEye(camera - half / zoom);
+            centre_ = camera;
             return;
         }
         if (scene.playerPosition == nullptr) {
@@ -82,13 +83,16 @@ void GameCamera::UpdateInGame(const GameCameraScene& scene) {
         projection_ = Ortho(TwoDecimals(window.x / zoom), TwoDecimals(window.y / zoom));
         LookFromEye(camera);
         camera = *scene.playerPosition;
+        centre_ = camera;
     } else if (IsMenu(scene.scriptIndex)) {
         zoom = 1.0f;
         projection_ = Ortho(window.x, window.y);
         LookFromEye(camera - half);
+        centre_ = camera;
     } else {
         projection_ = Ortho(window.x / zoom, window.y / zoom);
         LookFromEye(camera - kUnlistedSceneShift - half / zoom);
+        centre_ = camera - kUnlistedSceneShift;
     }
 }
 
@@ -104,6 +108,7 @@ void GameCamera::UpdateInEditor(const GameCameraScene& scene) {
     const glm::vec2 window = WindowSize(scene);
     projection_ = Ortho(window.x / zoom, window.y / zoom);
     LookFromEye(eye);
+    centre_ = eye + window / (2.0f * zoom);
 }
 
 void GameCamera::Shake(float amplitudeX, float amplitudeY, float r1, float r2,
@@ -119,9 +124,20 @@ void GameCamera::Shake(float amplitudeX, float amplitudeY, float r1, float r2,
     projection_ = Ortho(window.x / zoom, window.y / zoom);
 }
 
+DesignView GameCamera::FitDesign(glm::vec2 design, int width, int height) const {
+    const glm::vec2 window{static_cast<float>(width), static_cast<float>(height)};
+    const float pixelsPerUnit = std::min(window.x / design.x, window.y / design.y);
+    const glm::vec2 extent = window / pixelsPerUnit;
+    return {Ortho(extent.x, extent.y), LookMatrix(centre_ - extent / 2.0f)};
+}
+
 void GameCamera::LookFromEye(glm::vec2 eye) {
-    view_ = LookFrom({eye, 1.0f}, {eye.x + lookOffset.x, eye.y + lookOffset.y, lookOffset.z + 1.0f},
-                     up);
+    view_ = LookMatrix(eye);
+}
+
+glm::mat4 GameCamera::LookMatrix(glm::vec2 eye) const {
+    return LookFrom({eye, 1.0f}, {eye.x + lookOffset.x, eye.y + lookOffset.y, lookOffset.z + 1.0f},
+                    up);
 }
 
 }  // namespace kelvane

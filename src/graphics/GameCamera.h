@@ -27,6 +27,12 @@ struct GameCameraScene {
     bool simulating = true;
 };
 
+// A view's two matrices.
+struct DesignView {
+    glm::mat4 projection{1.0f};
+    glm::mat4 view{1.0f};
+};
+
 // The view of the game: orthographic, world units are pixels at zoom 1, and
 // the scene's Camera entity marks the centre (in the levels, the player).
 class GameCamera {
@@ -44,6 +50,14 @@ public:
     void Shake(float amplitudeX, float amplitudeY, float r1, float r2,
                const GameCameraScene& scene);
 
+    // The steady view's matrices scaled so that a design of `design` world
+    // units fits the window whole, centred where the steady view is: what
+    // rides on the camera is drawn with these, so it neither shakes nor
+    // spills out of a small window.
+    DesignView FitDesign(glm::vec2 design, int width, int height) const;
+    // Where the last update centred the view, before any shake.
+    glm::vec2 SteadyCentre() const { return centre_; }
+
     const glm::mat4& GetProjection() const { return projection_; }
     const glm::mat4& GetView() const { return view_; }
     float GetZoom() const { return zoom; }
@@ -53,7 +67,9 @@ private:
     void UpdateInGame(const GameCameraScene& scene);
     void UpdateInEditor(const GameCameraScene& scene);
     void LookFromEye(glm::vec2 eye);
+    glm::mat4 LookMatrix(glm::vec2 eye) const;
 
+    glm::vec2 centre_{0.0f, 0.0f};
     glm::mat4 projection_{1.0f};
     glm::mat4 view_{1.0f};
 };

@@ -37,12 +37,31 @@ void QueueGridLines(LineQueue& lines, const GridOutline& grid) {
     }
 }
 
+FrameView WithMatrices(const FrameView& frame, const DesignView& matrices) {
+    FrameView view = frame;
+    view.projection = matrices.projection;
+    view.view = matrices.view;
+    return view;
+}
+
+// Skips an empty list: each list drawn costs a batch of its own.
+template <typename List>
+void DrawInView(Renderer& renderer, EcsCore& ecs, const FrameView& view, const List& list) {
+    if (!list.empty()) {
+        renderer.SetFrameView(view);
+        renderer.DrawEntityList(ecs, list);
+    }
+}
+
 }  // namespace
 
 void RenderFrame(Renderer& renderer, EcsCore& ecs, const EntitySet& entities,
                  const RenderFrameSettings& settings, DrawLists& lists) {
     const bool editor = settings.editorEnabled;
+    const FrameView overlay = WithMatrices(settings.view, settings.overlayView);
+    const FrameView pinned = WithMatrices(settings.view, settings.pinnedView);
     renderer.SetFrameView(settings.view);
+    renderer.SetPinnedView(pinned);
     if (editor) {
         renderer.BeginEditorTarget();
     }
@@ -51,12 +70,24 @@ void RenderFrame(Renderer& renderer, EcsCore& ecs, const EntitySet& entities,
     }
     lists.Clear();
     ClassifyEntities(ecs, entities, lists,
-                     editor && settings.debugBoxes ? &renderer.Lines() : nullptr);
+                     editor && settings.debugBoxes ? &renderer.Lines() : nullptr, settings.pins);
     if (settings.grid) {
         QueueGridLines(renderer.Lines(), *settings.grid);
     }
+    // Each pass draws the overlays, then the level's pinned pieces, then the
+    // world, each in its own view.
+    renderer.SetFrameView(overlay);
+    renderer.DrawTextList(ecs, lists.overlay.text);
+    renderer.SetFrameView(pinned);
+    renderer.DrawTextList(ecs, lists.pinned.text);
+    renderer.SetFrameView(settings.view);
     renderer.DrawTextList(ecs, lists.text);
+    DrawInView(renderer, ecs, overlay, lists.overlay.ui);
+    DrawInView(renderer, ecs, pinned, lists.pinned.ui);
+    renderer.SetFrameView(settings.view);
     renderer.DrawEntityList(ecs, lists.ui);
+    DrawInView(renderer, ecs, pinned, lists.pinned.objects);
+    renderer.SetFrameView(settings.view);
     renderer.DrawEntityList(ecs, lists.objects);
     renderer.DrawWorldLayers(ecs, lists);
     if (editor) {

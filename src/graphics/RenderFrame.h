@@ -6,11 +6,12 @@
 
 #include "ecs/Entity.h"
 #include "ecs/components/GridComponent.h"
+#include "graphics/DrawLists.h"
 #include "graphics/FrameView.h"
+#include "graphics/GameCamera.h"
 
 namespace kelvane {
 
-struct DrawLists;
 class EcsCore;
 class EntitySet;
 class Renderer;
@@ -35,6 +36,11 @@ struct RenderFrameSettings {
     // The editor's "Debug Box" setting: outline colliders and attack boxes.
     bool debugBoxes = false;
     FrameView view;
+    // The steady views that what rides on the camera is drawn with: the menu
+    // overlays' and the level's own pieces'.
+    DesignView overlayView;
+    DesignView pinnedView;
+    PinRule pins;
     // Editor only: entities to outline, and the game camera's frame.
     std::vector<Entity> outlined;
     std::optional<CameraFrame> cameraFrame;
@@ -45,9 +51,9 @@ struct RenderFrameSettings {
 };
 
 // Draws one frame of the entities (Transform, Render and Texture) in pass
-// order: particles, text, UI, objects, world layers 1 to 12, then, in the
-// editor, the debug lines; the last world batch goes after the lines. In the
-// editor everything goes into the editor's frame buffer.
+// order: what rides on the camera in its own view, then particles, text, UI,
+// objects, world layers 1 to 12, then, in the editor, the debug lines; the last world batch goes
+// after the lines. In the editor everything goes into the editor's frame buffer.
 void RenderFrame(Renderer& renderer, EcsCore& ecs, const EntitySet& entities,
                  const RenderFrameSettings& settings, DrawLists& lists);
 

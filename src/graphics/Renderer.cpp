@@ -256,8 +256,11 @@ void Renderer::DrawWorldLayers(EcsCore& ecs, const DrawLists& lists) {
     // A sprite off screen costs the GPU as much as one on it; lights are
     // gathered whether or not their sprite shows, since they reach further.
     const std::optional<glm::mat4> culling = CullingViewProjection(view_.projection, view_.view);
-    for (const auto& layer : lists.layers) {
-        for (const Entity entity : layer) {
+    for (std::size_t index = 0; index < lists.layers.size(); ++index) {
+        if (!lists.pinned.layers[index].empty()) {
+            DrawPinnedLayer(ecs, lists.pinned.layers[index]);
+        }
+        for (const Entity entity : lists.layers[index]) {
             const auto& transform = ecs.GetComponent<TransformComponent>(entity);
             if (lights.HasData(entity)) {
                 const auto& light = lights.GetData(entity);
@@ -273,6 +276,17 @@ void Renderer::DrawWorldLayers(EcsCore& ecs, const DrawLists& lists) {
             DrawEntity(ecs, entity);
         }
     }
+}
+
+void Renderer::DrawPinnedLayer(EcsCore& ecs, const std::vector<Entity>& layer) {
+    if (batch_.HasQuads()) {
+        Flush(true);
+    }
+    const FrameView world = view_;
+    view_ = pinnedView_;
+    DrawList(ecs, layer);
+    view_ = world;
+    passIsWorld_ = true;
 }
 
 void Renderer::DrawLines() {

@@ -82,6 +82,9 @@ public:
 
     // The cameras' matrices for the draws of this frame.
     void SetFrameView(const FrameView& view) { view_ = view; }
+    // The steady view that the pinned pieces of the world layers are drawn
+    // with, unlit, each layer's above its world entities.
+    void SetPinnedView(const FrameView& view) { pinnedView_ = view; }
 
     // Batches.
     void ResetBatch();
@@ -175,6 +178,7 @@ private:
     template <typename List>
     void DrawList(EcsCore& ecs, const List& list);
     void DrawEntity(EcsCore& ecs, Entity entity);
+    void DrawPinnedLayer(EcsCore& ecs, const std::vector<Entity>& layer);
 
     std::unique_ptr<GpuDevice> device_;
     std::array<unsigned, ProgramIndex::Count> programs_{};
@@ -197,6 +201,7 @@ private:
     };
     std::vector<Particle> particles_;
     FrameView view_;
+    FrameView pinnedView_;
     int drawCalls_ = 0;
     std::int64_t quads_ = 0;
     InitSeconds initTimes_;

@@ -68,7 +68,9 @@ void TextureRegistry::Add(const std::string& key, DecodedTexture decoded) {
         return;
     }
     textures_.push_back(std::move(texture));
-    textures_.back().glName = device_->CreateTexture(upload, TextureFilter::Linear);
+    // Every picture is pixel art: a magnified one (a cutscene filling a large
+    // window) keeps its hard edges rather than blurring them.
+    textures_.back().glName = device_->CreateTexture(upload, TextureFilter::NearestMagnify);
     indexOf_.emplace(key, static_cast<int>(textures_.size()) - 1);
 }
 

@@ -32,9 +32,9 @@ done
 run_virtual --root "$REPO" --scene FORESTSTAGE --frames 180 --fixed-step --seed 1 \
     --playback "$RECORDINGS/pause_open.xml" --screenshot "$SCRATCH/pause.png" \
     >"$SCRATCH/log" 2>&1 || { cat "$SCRATCH/log"; fail "the pause menu did not show"; }
-expect_pixel "$SCRATCH/pause.png" 760 60 "244 240 200" "the clicked Settings button's light frame"
-expect_pixel "$SCRATCH/pause.png" 640 60 "67 82 106" "the Instruction button, not lit"
-expect_pixel "$SCRATCH/pause.png" 60 232 "244 240 200" "the underline of the selected full-screen row"
-expect_pixel "$SCRATCH/pause.png" 213 360 "233 228 216" "the music knob, half way along its track"
+expect_pixel "$SCRATCH/pause.png" 720 160 "244 240 200" "the clicked Settings button's light frame"
+expect_pixel "$SCRATCH/pause.png" 640 160 "67 82 106" "the Instruction button, not lit"
+expect_pixel "$SCRATCH/pause.png" 253 275 "244 240 200" "the underline of the selected full-screen row"
+expect_pixel "$SCRATCH/pause.png" 355 360 "233 228 216" "the music knob, half way along its track"
 probes_passed
 echo "PASS"

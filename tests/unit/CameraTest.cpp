@@ -114,6 +114,35 @@ TEST_F(GameCameraTest, AShakeOfNothingIsTheSteadyCentredView) {
     ExpectScreen(camera, {50, 70}, {0, 0}, "moved by r1 x ax, r2 x ay");
 }
 
+// The pinned view shows the whole design at every window from 1024 by 576 to
+// 2560 by 1440, both 16:9 and 16:10, as large as it fits, centred where the
+// steady view is; a shake moves the world's view only.
+TEST_F(GameCameraTest, TheDesignFitsEveryWindowWholeAndKeepsStillInAShake) {
+    const glm::vec2 design{960.0f, 540.0f};
+    struct Row {
+        int width, height;
+        glm::vec2 shown;
+    };
+    for (const Row& row :
+         {Row{1280, 720, {960, 540}}, Row{1024, 576, {960, 540}}, Row{1920, 1080, {960, 540}},
+          Row{2560, 1440, {960, 540}}, Row{1920, 1200, {960, 600}}, Row{1280, 800, {960, 600}},
+          Row{2560, 1600, {960, 600}}}) {
+        GameCameraScene scene = Scene(3);
+        scene.width = row.width;
+        scene.height = row.height;
+        camera.Update(scene);
+        camera.Shake(25.0f, 25.0f, 1.0f, 1.0f, scene);
+        const DesignView view = camera.FitDesign(design, row.width, row.height);
+        const glm::vec2 corner = playerPosition + row.shown / 2.0f;
+        for (const auto& [world, screen] :
+             {std::pair{playerPosition, glm::vec2{0, 0}}, std::pair{corner, glm::vec2{1, 1}}}) {
+            const glm::vec2 actual = ToScreen(view.projection, view.view, world);
+            EXPECT_NEAR(actual.x, screen.x, 1e-4f) << row.width << "x" << row.height;
+            EXPECT_NEAR(actual.y, screen.y, 1e-4f) << row.width << "x" << row.height;
+        }
+    }
+}
+
 TEST_F(GameCameraTest, TheEditorFollowsThePlayerOrDividesTheCameraByTheZoom) {
     GameCameraScene scene = Scene(3);
     scene.editorEnabled = true;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TestScene.h"
+#include "ecs/components/Components.h"
 #include "graphics/DrawLists.h"
 #include "graphics/LineQueue.h"
 
@@ -13,10 +14,14 @@ using Entities = std::vector<Entity>;
 
 class DrawListsTest : public testing::Test {
 protected:
-    DrawLists Classify(LineQueue* lines = nullptr) {
+    DrawLists Classify(LineQueue* lines = nullptr, const PinRule& pins = {}) {
         DrawLists lists;
-        ClassifyEntities(scene_.ecs, scene_.Drawable(), lists, lines);
+        ClassifyEntities(scene_.ecs, scene_.Drawable(), lists, lines, pins);
         return lists;
+    }
+
+    void Attach(Entity child, Entity parent) {
+        scene_.ecs.AddComponent(child, ParentChildComponent{.Parent = parent});
     }
 
     Entity Sprite(int type, int layer, bool invisible = false, int state = EntityState::Idle) {
@@ -48,6 +53,47 @@ TEST_F(DrawListsTest, SortsEntitiesIntoTheirPassesInIdOrder) {
     EXPECT_EQ(lists.layers[4], (Entities{wall}));
     EXPECT_EQ(lists.layers[6], (Entities{objectOnWorldLayer}));
     EXPECT_EQ(lists.layers[11], (Entities{floor}));
+}
+
+// What hangs from the camera, directly or through a parent, leaves the world's
+// passes: the overlays' pictures and words apart from the level's own pieces.
+// Hidden pinned pictures never draw, whatever their layer; the scene's own
+// words step aside while an overlay is open.
+TEST_F(DrawListsTest, WhatRidesOnTheCameraIsDrawnApartFromTheWorld) {
+    const Entity camera = Sprite(EntityType::Camera, 12);
+    const Entity pauseWindow = Sprite(EntityType::UIObject, 1);
+    const Entity pauseCaption = Sprite(EntityType::Font, 1);
+    const Entity health = Sprite(EntityType::Object, 1);
+    const Entity card = Sprite(EntityType::Object, 2);
+    const Entity caption = Sprite(EntityType::GameFont, 1);
+    const Entity hiddenBox = Sprite(EntityType::Object, 3, true);
+    const Entity worldText = Sprite(EntityType::GameFont, 1);
+    const Entity player = Sprite(EntityType::Player, 2);
+    for (const Entity pinned : {pauseWindow, pauseCaption, health, card, hiddenBox}) {
+        Attach(pinned, camera);
+    }
+    Attach(caption, card);
+    Attach(player, 9999);
+
+    DrawLists lists = Classify(nullptr, {.camera = camera});
+    EXPECT_EQ(lists.overlay.ui, (Entities{pauseWindow}));
+    EXPECT_EQ(lists.overlay.text, (Entities{pauseCaption}));
+    EXPECT_EQ(Entities(lists.pinned.objects.begin(), lists.pinned.objects.end()),
+              (Entities{health}));
+    EXPECT_EQ(lists.pinned.layers[1], (Entities{card}));
+    EXPECT_EQ(lists.pinned.text, (Entities{caption}));
+    EXPECT_EQ(lists.text, (Entities{worldText}));
+    EXPECT_EQ(lists.layers[1], (Entities{player}));
+    EXPECT_TRUE(lists.objects.empty()) << "the hidden pinned box is left out";
+
+    lists = Classify(nullptr, {.camera = camera, .hideSceneText = true});
+    EXPECT_TRUE(lists.text.empty());
+    EXPECT_TRUE(lists.pinned.text.empty());
+    EXPECT_EQ(lists.overlay.text, (Entities{pauseCaption})) << "the overlay's own words stay";
+
+    lists = Classify();
+    EXPECT_TRUE(lists.pinned.text.empty() && lists.overlay.ui.empty())
+        << "without a camera nothing is pinned";
 }
 
 // Layer-1 objects go in front (so a later one lies above an earlier one) and
