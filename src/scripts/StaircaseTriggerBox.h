@@ -4,7 +4,9 @@
 
 namespace kelvane {
 
-// A level's exit: Space leaves the level while the player stands in it.
+// A level's exit: Space leaves the level while the player stands in it, and
+// while there the level's exit prompt (entities named "ExitPrompt" and
+// "ExitPromptText") shows.
 class StaircaseTriggerBox : public FlowScript {
 public:
     using FlowScript::FlowScript;

@@ -288,15 +288,28 @@ TEST_F(DungeonCollapseTest, TheRumbleShakeKeepsShrinkingAcrossCollapses) {
     EXPECT_NEAR(Script().shakeX, left - 10.0f * rumbleSteps / 60.0f, 1e-3f);
 }
 
-TEST_F(SceneFlowScriptsTest, TheStaircaseIsReadyOnlyWhileThePlayerStandsOnIt) {
+TEST_F(SceneFlowScriptsTest, TheStaircaseIsReadyAndPromptedOnlyWhileThePlayerStandsOnIt) {
+    const Entity card = Scripted("", "ExitPrompt");
+    const Entity caption = Scripted("", "ExitPromptText");
+    RenderComponent hidden;
+    hidden.Invisible = true;
+    for (const Entity prompt : {card, caption}) {
+        Ecs().AddComponent(prompt, hidden);
+        GetEngine().world.gameEntities.push_back(prompt);
+    }
+    const auto shown = [&](Entity prompt) {
+        return !Ecs().GetComponent<RenderComponent>(prompt).Invisible;
+    };
     const Entity stairs = Trigger("StaircaseTriggerBox");
     Step();
     Touch(stairs, true);
     Step();
     EXPECT_TRUE(Flow().StaircaseReady);
+    EXPECT_TRUE(shown(card) && shown(caption));
     Touch(stairs, false);
     Step();
     EXPECT_FALSE(Flow().StaircaseReady);
+    EXPECT_FALSE(shown(card) || shown(caption));
 }
 
 TEST_F(SceneFlowScriptsTest, WalkingIntoAnAreaWakesItsDormantEnemiesWithTheirSpawnAnimation) {
