@@ -78,9 +78,10 @@ LegendEntry ParseLegendLine(const SourceText& source, const SourceLine& line) {
     return entry;
 }
 
-const std::set<std::string> kPlacedOptions = {
-    "name",    "size",   "script", "texture", "uv",    "layer",  "hidden", "colour", "text",
-    "spacing", "parent", "offset", "anim",    "audio", "audio2", "flag",   "font",   "tile"};
+const std::set<std::string> kPlacedOptions = {"name",   "size",   "script", "texture",   "uv",
+                                              "layer",  "hidden", "colour", "text",      "spacing",
+                                              "parent", "offset", "anim",   "audio",     "audio2",
+                                              "flag",   "font",   "tile",   "frame-time"};
 
 // Splits at spaces, keeping a value written key="with spaces" whole.
 std::vector<std::string> SplitQuoted(const SourceText& source, int line, const std::string& text) {

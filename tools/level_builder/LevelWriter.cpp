@@ -333,6 +333,8 @@ private:
             Need<ParentChildComponent>(entity, key).Offset = Pair(key, value);
         } else if (key == "anim") {
             Need<AnimationComponent>(entity, key).AnimationState = value;
+        } else if (key == "frame-time") {
+            Need<AnimationComponent>(entity, key).Timer = std::stof(value);
         } else if (key == "audio") {
             Need<AudioComponent>(entity, key).AudioPath = value;
         } else if (key == "audio2") {

@@ -58,7 +58,9 @@ Level source ('#' starts a comment):
                         (the script's scratch flag), texture, uv=U1xV1,U2xV2,
                         layer, hidden=true, colour, text, spacing, font=small
                         or large, parent=INDEX (or @NAME of an entity
-                        placed before), offset=XxY, anim, audio,
+                        placed before), offset=XxY, anim, frame-time=S
+                        (how long anim's first frame shows before the
+                        next; without it the first step moves on), audio,
                         audio2, tile=NAME (a frame of the tileset). A scene
                         without a map needs a tileset only for tile=.
 )";
