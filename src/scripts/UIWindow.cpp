@@ -1,6 +1,10 @@
 #include "scripts/UIWindow.h"
 
+#include <string>
+
+#include "ecs/components/EntityComponent.h"
 #include "ecs/components/Enums.h"
+#include "ecs/components/RenderComponent.h"
 #include "ecs/components/ScriptComponent.h"
 #include "ecs/components/TransformComponent.h"
 #include "input/MenuScreen.h"
@@ -9,6 +13,9 @@ namespace kelvane {
 namespace {
 
 enum Tab { kCharacter = 0, kFirstInstructions, kSecondInstructions, kSettings };
+
+// No page's captions show.
+constexpr int kNoCaptions = -1;
 
 const char* OpeningOf(int tab) {
     switch (tab) {
@@ -36,6 +43,19 @@ const char* ClosingOf(int tab) {
     }
 }
 
+// The instruction pages' pictures show keys; the words naming them are the
+// overlay's texts called "PageCaption" and the page's tab.
+void ShowPageCaptions(World& world, int tab) {
+    const std::string shown = "PageCaption" + std::to_string(tab);
+    for (const Entity entity : world.uiEntities) {
+        const auto* identity = FindComponent<EntityComponent>(world.ecs, entity);
+        auto* render = FindComponent<RenderComponent>(world.ecs, entity);
+        if (identity != nullptr && render != nullptr && identity->Name.starts_with("PageCaption")) {
+            render->Invisible = identity->Name != shown;
+        }
+    }
+}
+
 }  // namespace
 
 void SizePauseWindow(World& world, Entity entity, bool fullScreen) {
@@ -55,6 +75,7 @@ void UIWindow::Init(Entity entity) {
         return;
     }
     SetStage(entity, ScriptStage::Running);
+    ShowPageCaptions(TheWorld(), flow.PauseTab);
     flow.WindowOpen = true;
     flow.PreviousPausePage = flow.PausePage;
     if (flow.PauseTab == kSettings) {
@@ -76,6 +97,7 @@ void UIWindow::End(Entity entity) {
     ScriptComponent& script = ScriptOf(entity);
     if (!script.Placeholder1) {
         flow.WindowOpen = false;
+        ShowPageCaptions(TheWorld(), kNoCaptions);
     }
     if (!PlayedOnce(entity, ClosingOf(script.Scratch))) {
         return;
