@@ -83,9 +83,11 @@ drive_game "$(window_title "$REPO")" "
       wait_until logged 1 'Scene NEWESTMAINMENU loaded'
       hold_until Return logged 1 'Scene NewCutsceneIntro1 loaded'
       hold_until space logged 1 'Scene FORESTSTAGE loaded'
-      for page in \$(seq 8); do
-          WAIT_SECONDS=2 hold_until p pixel_is 142 360 '$PAUSE_FRAME' && break
-          xdotool keydown space; sleep 0.3; xdotool keyup space
+      # A frame of the software renderer on a loaded machine can outlast a
+      # short press: Space is held a second for each page.
+      for page in \$(seq 20); do
+          WAIT_SECONDS=3 hold_until p pixel_is 142 360 '$PAUSE_FRAME' && break
+          xdotool keydown space; sleep 1; xdotool keyup space
       done
       hold_until Down pixel_is 640 160 '$LIT'
       hold_until Down pixel_is 720 160 '$LIT'
