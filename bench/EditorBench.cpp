@@ -2,6 +2,7 @@
 #include <imgui.h>
 
 #include "BenchEngine.h"
+#include "HeadlessInterface.h"
 #include "base/Log.h"
 #include "core/Engine.h"
 #include "ecs/components/Components.h"
@@ -35,24 +36,6 @@ void FillWorld() {
     }
     world.playing = false;
 }
-
-// Dear ImGui without a renderer: the windows build their draw lists as in
-// the editor, and nothing is sent to a driver.
-class HeadlessInterface {
-public:
-    HeadlessInterface() {
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = {1280.0f, 720.0f};
-        io.DeltaTime = 1.0f / 60.0f;
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    }
-    ~HeadlessInterface() { ImGui::DestroyContext(); }
-};
 
 void BM_EditorPanelsOnTenThousandEntities(benchmark::State& state) {
     BenchEngine();

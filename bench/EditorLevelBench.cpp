@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "BenchEngine.h"
+#include "HeadlessInterface.h"
 #include "base/Log.h"
 #include "core/Engine.h"
 #include "editor/EditorCommands.h"
@@ -53,22 +54,6 @@ void ShippedLevel::Use(const std::string& scene) {
     world.playing = false;
     Log()->set_level(spdlog::level::warn);
 }
-
-class HeadlessInterface {
-public:
-    HeadlessInterface() {
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = {1280.0f, 720.0f};
-        io.DeltaTime = 1.0f / 60.0f;
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    }
-    ~HeadlessInterface() { ImGui::DestroyContext(); }
-};
 
 void BM_EditorOpensTheForest(benchmark::State& state) {
     const ShippedLevel level("FORESTSTAGE");

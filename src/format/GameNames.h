@@ -25,7 +25,8 @@ std::span<const std::string_view> LevelScenes();
 bool IsLevelScene(std::string_view scene);
 
 // Whether an AnimationState that names no animation means something all the
-// same: a tag the game reads, or a resting state.
+// same: a tag the game reads, or a resting state. Such names must never have
+// an animation file, which would overwrite what the scripts set.
 bool IsAnimationTag(std::string_view state);
 
 }  // namespace kelvane

@@ -7,8 +7,8 @@ namespace kelvane::platform {
 
 // The folder of the program's per-user settings, kept apart from any data
 // folder: $XDG_CONFIG_HOME/kelvane, or ~/.config/kelvane when that variable
-// is unset, empty or not an absolute path, as the XDG base directories
-// specification says. Nothing when neither it nor HOME gives a folder.
+// is unset, empty or not an absolute path, where desktops look for such
+// files. Nothing when neither it nor HOME gives a folder.
 std::optional<std::filesystem::path> UserConfigFolder();
 // The folder of what the program keeps only to start faster, and may lose:
 // $XDG_CACHE_HOME/kelvane, or ~/.cache/kelvane, on the same terms.

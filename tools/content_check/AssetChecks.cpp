@@ -12,6 +12,7 @@
 #include "Checks.h"
 #include "Image.h"
 #include "LookedUpNames.h"
+#include "format/GameNames.h"
 #include "platform/FileSystem.h"
 
 namespace kelvane::content {
@@ -54,7 +55,7 @@ std::map<AnimationKey, const XmlFile*> CheckAnimationFiles(const ContentTree& tr
         if (!found.emplace(key, file.get()).second) {
             report.Error(file->path, "a second file for " + key.first + " " + key.second);
         }
-        if (names::StateTags().contains(key.second) || names::HiddenStates().contains(key.second) ||
+        if (IsAnimationTag(key.second) ||
             (key.second == "Idle" && (key.first == "Arrow" || key.first == "ExplosiveArrow" ||
                                       key.first == "BreakableWall"))) {
             report.Error(file->path, key.second + " must have no animation file for " + key.first);
@@ -101,8 +102,7 @@ void CheckInitialStates(const ContentTree& tree,
                 const pugi::xml_node state = entity.child("Animation").child("AnimationState");
                 if (!state || !entity.child("Animation").child("Timer")) continue;
                 const std::string name = state.attribute("CurrentState").as_string();
-                if (names::StateTags().contains(name) || names::HiddenStates().contains(name))
-                    continue;
+                if (IsAnimationTag(name)) continue;
                 const auto found = files.find({TypeOf(entity), name});
                 if (found == files.end()) {
                     report.Error(file->path, NameOf(entity) + " starts in " + name +

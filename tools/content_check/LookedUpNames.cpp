@@ -202,32 +202,4 @@ const std::vector<std::pair<std::string, std::string>>& RequiredAnimations() {
     return kRequired;
 }
 
-const std::set<std::string>& StateTags() {
-    static const std::set<std::string> kTags = {"Boundary01",
-                                                "Boundary02",
-                                                "Boundary03",
-                                                "Boundary04",
-                                                "Boundary05",
-                                                "Boundary11",
-                                                "Boundary12",
-                                                "Boundary13",
-                                                "Boundary14",
-                                                "SwitchChannel",
-                                                "YesBoundary",
-                                                "NoBoundary",
-                                                "BGMSlider",
-                                                "SFXSlider",
-                                                "StartHealthBuffer",
-                                                "EndHealthBuffer",
-                                                "StartAdrenalineBuffer",
-                                                "EndAdrenalineBuffer",
-                                                "UIButton"};
-    return kTags;
-}
-
-const std::set<std::string>& HiddenStates() {
-    static const std::set<std::string> kHidden = {"PauseHidden", "Hidden", "Standing"};
-    return kHidden;
-}
-
 }  // namespace kelvane::content::names

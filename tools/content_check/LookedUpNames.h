@@ -22,9 +22,5 @@ const std::set<std::string>& Scripts();
 
 // (entity type, animation) pairs the code requests.
 const std::vector<std::pair<std::string, std::string>>& RequiredAnimations();
-// Animation states that must never have a file: tags scripts read, and
-// names entities start with so that nothing animates until asked.
-const std::set<std::string>& StateTags();
-const std::set<std::string>& HiddenStates();
 
 }  // namespace kelvane::content::names
