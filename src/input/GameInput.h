@@ -5,6 +5,7 @@
 
 #include "input/ActionRegistry.h"
 #include "input/InputContext.h"
+#include "input/KeyBindings.h"
 #include "input/KeyState.h"
 
 namespace kelvane {
@@ -27,6 +28,10 @@ public:
     // The editor's switch that gives levels without their own bindings (and
     // the editor's scene while it plays) the gameplay bindings.
     bool gameplayControls = false;
+
+    // The player's keys for the gameplay actions; the shipped ones in replays
+    // and fixed-step runs.
+    KeyBindings keyBindings = DefaultKeyBindings();
 
 private:
     void Trigger(int action);

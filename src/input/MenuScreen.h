@@ -8,7 +8,7 @@ namespace kelvane {
 
 // What the menus change on screen beyond the world: the overlays loaded on
 // top of a scene, their highlighted rows, the settings tab and the window's
-// full screen. The engine above owns all of these.
+// full screen, and keeping what a player chose. The engine above owns all of these.
 class MenuScreen {
 public:
     virtual ~MenuScreen() = default;
@@ -27,6 +27,10 @@ public:
 
     virtual bool IsFullScreen() const = 0;
     virtual void ToggleFullScreen() = 0;
+
+    // A player changed a setting the next run should keep (a volume, a key,
+    // an option, the full screen).
+    virtual void SettingsChanged() = 0;
 };
 
 }  // namespace kelvane

@@ -12,6 +12,7 @@
 #include "world/FrameClock.h"
 #include "world/GameFlowState.h"
 #include "world/GameMap.h"
+#include "world/PlayerOptions.h"
 #include "world/TileGrid.h"
 
 namespace kelvane {
@@ -66,6 +67,9 @@ struct World {
     // and strikes call it while their shake lasts. Empty where there is no
     // camera to shake.
     std::function<void(float, float)> shakeCamera;
+
+    // The player's options; the defaults in replays and fixed-step runs.
+    PlayerOptions options;
 
     FrameClock clock;
     Random random;

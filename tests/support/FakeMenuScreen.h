@@ -9,7 +9,7 @@ namespace kelvane::test {
 
 // Stands in for the engine's overlays and window: lists every request as a
 // line ("open AUDIOSETTINGS", "highlight Boundary0 2/5", "close", "switch",
-// "fullscreen") and keeps the full-screen flag.
+// "fullscreen", "settings changed") and keeps the full-screen flag.
 class FakeMenuScreen : public MenuScreen {
 public:
     void OpenOverlay(const std::string& name) override { calls.push_back("open " + name); }
@@ -25,6 +25,7 @@ public:
         fullScreen = !fullScreen;
         calls.push_back("fullscreen");
     }
+    void SettingsChanged() override { calls.push_back("settings changed"); }
 
     std::vector<std::string> calls;
     bool fullScreen = false;
