@@ -4,8 +4,8 @@
 
 namespace kelvane {
 
-// Registers the twenty component records. The order fixes each record's type
-// index and signature bit, which scene files and systems rely on.
+// Registers every record of ComponentTypes, in its order, which fixes each
+// record's type index and signature bit.
 void RegisterAllComponents(EcsCore& ecs);
 
 }  // namespace kelvane

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include "ecs/components/Components.h"
 #include "world/LoadedBoxes.h"
@@ -56,22 +57,27 @@ struct Entry {
     std::function<void(EcsCore&, Entity)> erase;
 };
 
+// An entry that knows its record type, so that the table's types can be
+// checked against the list of every record.
 template <typename Record>
-Entry Make(std::string_view shortName, std::string_view addedName, std::vector<Rule> rules,
-           std::function<Record(World&, Entity)> start) {
-    return {Record::kName,
-            shortName,
-            addedName,
-            std::move(rules),
-            [](const EcsCore& ecs, Entity entity) { return ecs.HasComponent<Record>(entity); },
-            [start](World& world, Entity entity) {
-                world.ecs.AddComponent(entity, start(world, entity));
-            },
-            [](EcsCore& ecs, Entity entity) { ecs.RemoveComponent<Record>(entity); }};
+struct TypedEntry : Entry {
+    using Type = Record;
+};
+
+template <typename Record>
+TypedEntry<Record> Make(std::string_view shortName, std::string_view addedName,
+                        std::vector<Rule> rules, std::function<Record(World&, Entity)> start) {
+    return {{Record::kName, shortName, addedName, std::move(rules),
+             [](const EcsCore& ecs, Entity entity) { return ecs.HasComponent<Record>(entity); },
+             [start](World& world, Entity entity) {
+                 world.ecs.AddComponent(entity, start(world, entity));
+             },
+             [](EcsCore& ecs, Entity entity) { ecs.RemoveComponent<Record>(entity); }}};
 }
 
 template <typename Record>
-Entry Plain(std::string_view shortName, std::string_view addedName, std::vector<Rule> rules = {}) {
+TypedEntry<Record> Plain(std::string_view shortName, std::string_view addedName,
+                         std::vector<Rule> rules = {}) {
     return Make<Record>(shortName, addedName, std::move(rules),
                         [](World&, Entity) { return Record{}; });
 }
@@ -85,44 +91,61 @@ ColliderComponent ColliderAround(World& world, Entity entity) {
     return collider;
 }
 
-const std::vector<Entry>& Entries() {
-    static const std::vector<Entry> entries = [] {
-        const Rule rigidBody = Needs<RigidBodyComponent>(kNeedsRigidBody);
-        const Rule enemy = OfType({EntityType::Enemy}, "Only for Enemy-Type entities.");
-        std::vector<Entry> list;
-        list.push_back(Plain<TransformComponent>("Transform", "Transform"));
-        list.push_back(Make<ColliderComponent>(
-            "Collider", "Collider", {Needs<TransformComponent>(kNeedsTransform)}, ColliderAround));
-        list.push_back(Plain<ScriptComponent>("Script", "Script"));
-        list.push_back(Plain<RigidBodyComponent>("RigidBody", "RigidBody"));
-        list.push_back(Plain<GridComponent>("Grid", "Grid"));
-        list.push_back(Plain<RenderComponent>("Render", "Render"));
-        list.push_back(Plain<MovementComponent>("Movement", "Movement", {rigidBody}));
-        list.push_back(Plain<AnimationComponent>("Animation", "Animation"));
-        list.push_back(Plain<PlayerCombatComponent>(
+// In the order the Inspector's lists show them.
+auto MakeEntries() {
+    const Rule rigidBody = Needs<RigidBodyComponent>(kNeedsRigidBody);
+    const Rule enemy = OfType({EntityType::Enemy}, "Only for Enemy-Type entities.");
+    return std::tuple{
+        Plain<TransformComponent>("Transform", "Transform"),
+        Make<ColliderComponent>("Collider", "Collider",
+                                {Needs<TransformComponent>(kNeedsTransform)}, ColliderAround),
+        Plain<ScriptComponent>("Script", "Script"),
+        Plain<RigidBodyComponent>("RigidBody", "RigidBody"),
+        Plain<GridComponent>("Grid", "Grid"),
+        Plain<RenderComponent>("Render", "Render"),
+        Plain<MovementComponent>("Movement", "Movement", {rigidBody}),
+        Plain<AnimationComponent>("Animation", "Animation"),
+        Plain<PlayerCombatComponent>(
             "Player Combat", "Player combat",
-            {OfType({EntityType::Player}, "Only for Player-Type entities.")}));
-        list.push_back(Plain<AIComponent>("AI", "AI", {rigidBody, enemy}));
-        list.push_back(Plain<TextureComponent>("Texture", "Texture"));
-        list.push_back(Plain<PointLightComponent>("PointLight", "PointLight"));
-        list.push_back(Plain<AudioComponent>("Audio", "Audio"));
-        list.push_back(
-            Plain<EnemyCombatComponent>("Enemy Combat", "Enemy Combat", {rigidBody, enemy}));
-        list.push_back(Plain<InteractableComponent>("Interactable", "Interactable"));
-        list.push_back(Plain<ParentChildComponent>("ParentChild", "ParentChild"));
-        list.push_back(Make<ParticleEmitterComponent>("ParticleEmitter", "ParticleEmitter", {},
-                                                      [](World&, Entity) {
-                                                          ParticleEmitterComponent emitter;
-                                                          emitter.Particles.resize(1000);
-                                                          return emitter;
-                                                      }));
-        list.push_back(Plain<SliderComponent>(
-            "Slider", "Slider", {OfType({EntityType::UIObject}, "Only UIObject-Type entities!")}));
-        list.push_back(Plain<FontComponent>(
+            {OfType({EntityType::Player}, "Only for Player-Type entities.")}),
+        Plain<AIComponent>("AI", "AI", {rigidBody, enemy}),
+        Plain<TextureComponent>("Texture", "Texture"),
+        Plain<PointLightComponent>("PointLight", "PointLight"),
+        Plain<AudioComponent>("Audio", "Audio"),
+        Plain<EnemyCombatComponent>("Enemy Combat", "Enemy Combat", {rigidBody, enemy}),
+        Plain<InteractableComponent>("Interactable", "Interactable"),
+        Plain<ParentChildComponent>("ParentChild", "ParentChild"),
+        Make<ParticleEmitterComponent>("ParticleEmitter", "ParticleEmitter", {},
+                                       [](World&, Entity) {
+                                           ParticleEmitterComponent emitter;
+                                           emitter.Particles.resize(1000);
+                                           return emitter;
+                                       }),
+        Plain<SliderComponent>("Slider", "Slider",
+                               {OfType({EntityType::UIObject}, "Only UIObject-Type entities!")}),
+        Plain<FontComponent>(
             "Font", "Font",
-            {OfType({EntityType::Font, EntityType::GameFont}, "Only Font-Type entities!")}));
-        return list;
-    }();
+            {OfType({EntityType::Font, EntityType::GameFont}, "Only Font-Type entities!")}),
+    };
+}
+
+template <typename Entries>
+struct RecordsOf;
+
+template <typename... Entries>
+struct RecordsOf<std::tuple<Entries...>> {
+    using Type = TypeList<typename Entries::Type...>;
+};
+
+// The entity record is what makes an entity: it is never added or erased here.
+static_assert(kSameTypes<decltype(typename RecordsOf<decltype(MakeEntries())>::Type{} +
+                                  TypeList<EntityComponent>{}),
+                         ComponentTypes>,
+              "every component but the entity record must be offered exactly once");
+
+const std::vector<Entry>& Entries() {
+    static const std::vector<Entry> entries = std::apply(
+        [](auto&&... typed) { return std::vector<Entry>{std::move(typed)...}; }, MakeEntries());
     return entries;
 }
 

@@ -11,18 +11,12 @@ namespace kelvane {
 
 struct World;
 
-// One optional copy of every component record an entity may have.
-using ComponentCopies =
-    std::tuple<std::optional<TransformComponent>, std::optional<ColliderComponent>,
-               std::optional<RigidBodyComponent>, std::optional<EntityComponent>,
-               std::optional<RenderComponent>, std::optional<MovementComponent>,
-               std::optional<AnimationComponent>, std::optional<PlayerCombatComponent>,
-               std::optional<AIComponent>, std::optional<TextureComponent>,
-               std::optional<AudioComponent>, std::optional<EnemyCombatComponent>,
-               std::optional<InteractableComponent>, std::optional<ParentChildComponent>,
-               std::optional<ScriptComponent>, std::optional<ParticleEmitterComponent>,
-               std::optional<GridComponent>, std::optional<SliderComponent>,
-               std::optional<FontComponent>, std::optional<PointLightComponent>>;
+template <typename... Records>
+using OptionalRecords = std::tuple<std::optional<Records>...>;
+
+// One optional copy of every component record an entity may have: undo puts
+// back exactly what it took, so no record can be left out.
+using ComponentCopies = Rebind<OptionalRecords, ComponentTypes>;
 
 // Everything the world knows about one entity id, as an edit may change it:
 // whether it lives, its records, the list that holds it and its place there,

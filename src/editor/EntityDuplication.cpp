@@ -1,5 +1,7 @@
 #include "editor/EntityDuplication.h"
 
+#include <type_traits>
+
 #include "ecs/components/Components.h"
 #include "world/World.h"
 
@@ -8,16 +10,12 @@ namespace {
 
 constexpr float kCopyShift = 60.0f;
 
-template <typename... Records>
-void CopyEach(EcsCore& ecs, Entity from, Entity to) {
-    (
-        [&] {
-            if (ecs.HasComponent<Records>(from)) {
-                Records copy = ecs.GetComponent<Records>(from);
-                ecs.AddComponent(to, std::move(copy));
-            }
-        }(),
-        ...);
+template <typename Record>
+void CopyRecord(EcsCore& ecs, Entity from, Entity to) {
+    if (ecs.HasComponent<Record>(from)) {
+        Record copy = ecs.GetComponent<Record>(from);
+        ecs.AddComponent(to, std::move(copy));
+    }
 }
 
 }  // namespace
@@ -29,12 +27,13 @@ Entity DuplicateSelected(World& world, std::vector<Entity>& list, std::uint64_t&
     }
     const Entity source = list[selected];
     const Entity copy = ecs.CreateEntity();
-    // The order the records are added in is the order systems first see them.
-    CopyEach<TransformComponent, ColliderComponent, EntityComponent, RigidBodyComponent,
-             RenderComponent, AnimationComponent, MovementComponent, PlayerCombatComponent,
-             AIComponent, TextureComponent, AudioComponent, EnemyCombatComponent,
-             InteractableComponent, ParentChildComponent, ScriptComponent, ParticleEmitterComponent,
-             FontComponent, PointLightComponent, SliderComponent>(ecs, source, copy);
+    ComponentTypes::ForEach([&]<typename Record>() {
+        // A grid's tile table names the entities placed on its cells; a copy
+        // would claim them too.
+        if constexpr (!std::is_same_v<Record, GridComponent>) {
+            CopyRecord<Record>(ecs, source, copy);
+        }
+    });
     if (ecs.HasComponent<TransformComponent>(copy)) {
         ecs.GetComponent<TransformComponent>(copy).Position.x += kCopyShift;
     }

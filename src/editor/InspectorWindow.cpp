@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
+#include <tuple>
+#include <type_traits>
 
 #include "core/Engine.h"
 #include "ecs/ComponentLookup.h"
@@ -157,43 +159,78 @@ std::vector<Entity> InspectorWindow::Edited(Entity entity) const {
     return edited;
 }
 
+namespace {
+
+// One collapsing section of the Inspector: the record it shows, its header
+// and the member that draws its fields.
+template <typename Record, typename Window>
+struct SectionOf {
+    using Type = Record;
+    const char* icon;
+    const char* title;
+    void (Window::*draw)(Entity);
+};
+
+template <typename Sections>
+struct RecordsOf;
+
+template <typename... Sections>
+struct RecordsOf<std::tuple<Sections...>> {
+    using Type = TypeList<typename Sections::Type...>;
+};
+
+}  // namespace
+
 void InspectorWindow::DrawSections(Entity entity) {
+    using W = InspectorWindow;
+    static constexpr std::tuple kSections{
+        SectionOf<EntityComponent, W>{"\uf129", "Entity Data", &W::DrawEntityData},
+        SectionOf<TransformComponent, W>{"\uf047", "Transform", &W::DrawTransform},
+        SectionOf<ColliderComponent, W>{"\uf0c9", "BoxCollider2D", &W::DrawCollider},
+        SectionOf<RigidBodyComponent, W>{"\uf0c0", "RigidBody2D", &W::DrawRigidBody},
+        SectionOf<RenderComponent, W>{"\uf03e", "Render2D", &W::DrawRender},
+        SectionOf<AnimationComponent, W>{"\uf01d", "Animation2D", &W::DrawAnimation},
+        SectionOf<MovementComponent, W>{"\uf0b2", "Movement", &W::DrawMovement},
+        SectionOf<PlayerCombatComponent, W>{"\uf0fb", "Player Combat", &W::DrawPlayerCombat},
+        SectionOf<AIComponent, W>{"\uf013", "AI Behaviour", &W::DrawAI},
+        SectionOf<TextureComponent, W>{"\uf040", "Texture", &W::DrawTexture},
+        SectionOf<AudioComponent, W>{"\uf1c7", "Audio 2D", &W::DrawAudio},
+        SectionOf<EnemyCombatComponent, W>{"\uf0fb", "Enemy Combat", &W::DrawEnemyCombat},
+        SectionOf<InteractableComponent, W>{"\uf16b", "Interactables", &W::DrawInteractable},
+        SectionOf<ParentChildComponent, W>{"\uf004", "Parent Child", &W::DrawParentChild},
+        SectionOf<ScriptComponent, W>{"\uf1ea", "Script", &W::DrawScript},
+        SectionOf<ParticleEmitterComponent, W>{"\uf0c3", "Particle Emitter",
+                                               &W::DrawParticleEmitter},
+        SectionOf<SliderComponent, W>{"\uf1de", "Slider", &W::DrawSlider},
+        SectionOf<FontComponent, W>{"\uf031", "Font", &W::DrawFont},
+        SectionOf<PointLightComponent, W>{"\uf0eb", "Point Light", &W::DrawPointLight},
+    };
+    // The grid record has nothing to edit: the editor's grid is the world's
+    // tile grid, which the Settings window shows.
+    static_assert(
+        kSameTypes<decltype(typename RecordsOf<std::remove_cv_t<decltype(kSections)>>::Type{} +
+                            TypeList<GridComponent>{}),
+                   ComponentTypes>,
+        "every component but the grid needs its Inspector section");
+
     EcsCore& ecs = engine_.world.ecs;
-    const auto section = [&](auto record, const char* icon, const char* title, auto draw) {
-        using Record = decltype(record);
-        if (!ecs.HasComponent<Record>(entity)) {
-            return;
+    const auto draw = [&]<typename Record>(const SectionOf<Record, W>& section) {
+        if (ecs.HasComponent<Record>(entity)) {
+            if (sectionsOpen_) {
+                ImGui::SetNextItemOpen(*sectionsOpen_);
+            }
+            if (Section(section.icon, section.title)) {
+                ImGui::PushID(section.title);
+                (this->*section.draw)(entity);
+                ImGui::PopID();
+            }
         }
-        if (sectionsOpen_) {
-            ImGui::SetNextItemOpen(*sectionsOpen_);
-        }
-        if (Section(icon, title)) {
-            ImGui::PushID(title);
-            (this->*draw)(entity);
-            ImGui::PopID();
+        // The group follows the lead's transform before any later section is drawn.
+        if constexpr (std::is_same_v<Record, TransformComponent>) {
+            KeepGroupTogether(entity);
         }
     };
-    section(EntityComponent{}, "\uf129", "Entity Data", &InspectorWindow::DrawEntityData);
-    section(TransformComponent{}, "\uf047", "Transform", &InspectorWindow::DrawTransform);
-    KeepGroupTogether(entity);
-    section(ColliderComponent{}, "\uf0c9", "BoxCollider2D", &InspectorWindow::DrawCollider);
-    section(RigidBodyComponent{}, "\uf0c0", "RigidBody2D", &InspectorWindow::DrawRigidBody);
-    section(RenderComponent{}, "\uf03e", "Render2D", &InspectorWindow::DrawRender);
-    section(AnimationComponent{}, "\uf01d", "Animation2D", &InspectorWindow::DrawAnimation);
-    section(MovementComponent{}, "\uf0b2", "Movement", &InspectorWindow::DrawMovement);
-    section(PlayerCombatComponent{}, "\uf0fb", "Player Combat", &InspectorWindow::DrawPlayerCombat);
-    section(AIComponent{}, "\uf013", "AI Behaviour", &InspectorWindow::DrawAI);
-    section(TextureComponent{}, "\uf040", "Texture", &InspectorWindow::DrawTexture);
-    section(AudioComponent{}, "\uf1c7", "Audio 2D", &InspectorWindow::DrawAudio);
-    section(EnemyCombatComponent{}, "\uf0fb", "Enemy Combat", &InspectorWindow::DrawEnemyCombat);
-    section(InteractableComponent{}, "\uf16b", "Interactables", &InspectorWindow::DrawInteractable);
-    section(ParentChildComponent{}, "\uf004", "Parent Child", &InspectorWindow::DrawParentChild);
-    section(ScriptComponent{}, "\uf1ea", "Script", &InspectorWindow::DrawScript);
-    section(ParticleEmitterComponent{}, "\uf0c3", "Particle Emitter",
-            &InspectorWindow::DrawParticleEmitter);
-    section(SliderComponent{}, "\uf1de", "Slider", &InspectorWindow::DrawSlider);
-    section(FontComponent{}, "\uf031", "Font", &InspectorWindow::DrawFont);
-    section(PointLightComponent{}, "\uf0eb", "Point Light", &InspectorWindow::DrawPointLight);
+    std::apply([&](const auto&... sections) { (draw(sections), ...); }, kSections);
     sectionsOpen_.reset();
 }
 

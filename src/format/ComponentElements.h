@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <type_traits>
+
 #include "ecs/components/Components.h"
 #include "format/NameTables.h"
 
@@ -125,7 +128,7 @@ void AttackStep(V& v, Step& s) {
 // to `f.Component<Record>(element, describe)`, where describe(v, record)
 // names its value elements to the visitor v.
 template <typename Format>
-void ForEachComponent(Format& f) {
+constexpr void ForEachComponent(Format& f) {
     f.template Component<EntityComponent>("EntityType", [](auto& v, auto& c) {
         v.Value("EntityID", Text("Name", c.Name));
         v.Value("EntityState", Name("State", c.CurrentState, kEntityStateNames));
@@ -256,5 +259,39 @@ void ForEachComponent(Format& f) {
         v.Trigger("Angle2", Float("Value", c.Angle2));
     });
 }
+
+namespace detail {
+// Counts how often each record is named, at compile time.
+struct NamedRecords {
+    std::array<int, ComponentTypes::kCount> times{};
+    int unknown = 0;
+
+    template <typename Record, typename Describe>
+    constexpr void Component(const char*, const Describe&) {
+        if constexpr (ComponentTypes::Contains<Record>()) {
+            ++times[ComponentTypes::IndexOf<Record>()];
+        } else {
+            ++unknown;
+        }
+    }
+};
+
+// The grid record has no form in entity documents: the editor's grid is
+// the world's tile grid, with files of its own.
+constexpr bool NamesEveryRecordOnce() {
+    NamedRecords named;
+    ForEachComponent(named);
+    bool once = named.unknown == 0;
+    ComponentTypes::ForEach([&]<typename Record>() {
+        const int expected = std::is_same_v<Record, GridComponent> ? 0 : 1;
+        once = once && named.times[ComponentTypes::IndexOf<Record>()] == expected;
+    });
+    return once;
+}
+}  // namespace detail
+
+// A record missing here would be dropped by every save without a word.
+static_assert(detail::NamesEveryRecordOnce(),
+              "every component record but the grid's needs exactly one element description");
 
 }  // namespace kelvane::elements

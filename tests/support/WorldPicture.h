@@ -22,23 +22,15 @@ std::vector<std::pair<Entity, T>> RecordsOf(EcsCore& ecs) {
     return records;
 }
 
+template <typename... Records>
+using RecordTables = std::tuple<std::vector<std::pair<Entity, Records>>...>;
+
 // What can be seen of a world from outside, read through its public
 // interface only, for comparing a world with itself at another time.
 struct WorldPicture {
     explicit WorldPicture(World& world)
         : live(LiveIds(world.ecs)),
-          records(RecordsOf<TransformComponent>(world.ecs), RecordsOf<ColliderComponent>(world.ecs),
-                  RecordsOf<RigidBodyComponent>(world.ecs), RecordsOf<EntityComponent>(world.ecs),
-                  RecordsOf<RenderComponent>(world.ecs), RecordsOf<MovementComponent>(world.ecs),
-                  RecordsOf<AnimationComponent>(world.ecs),
-                  RecordsOf<PlayerCombatComponent>(world.ecs), RecordsOf<AIComponent>(world.ecs),
-                  RecordsOf<TextureComponent>(world.ecs), RecordsOf<AudioComponent>(world.ecs),
-                  RecordsOf<EnemyCombatComponent>(world.ecs),
-                  RecordsOf<InteractableComponent>(world.ecs),
-                  RecordsOf<ParentChildComponent>(world.ecs), RecordsOf<ScriptComponent>(world.ecs),
-                  RecordsOf<ParticleEmitterComponent>(world.ecs),
-                  RecordsOf<GridComponent>(world.ecs), RecordsOf<SliderComponent>(world.ecs),
-                  RecordsOf<FontComponent>(world.ecs), RecordsOf<PointLightComponent>(world.ecs)),
+          records(AllRecordsOf(world.ecs, AllRecords{})),
           player(world.ecs.GetPlayer()),
           gameEntities(world.gameEntities),
           uiEntities(world.uiEntities),
@@ -54,6 +46,13 @@ struct WorldPicture {
           scriptIndex(world.currentGameScriptIndex),
           partitionBodies(world.collisionPartition.RootCount()) {}
 
+    using AllRecords = Rebind<RecordTables, ComponentTypes>;
+
+    template <typename... Tables>
+    static AllRecords AllRecordsOf(EcsCore& ecs, std::tuple<Tables...>) {
+        return {RecordsOf<typename Tables::value_type::second_type>(ecs)...};
+    }
+
     static std::vector<Entity> LiveIds(const EcsCore& ecs) {
         std::vector<Entity> ids;
         for (Entity entity = 0; entity < MAX_ENTITIES; ++entity) {
@@ -67,27 +66,7 @@ struct WorldPicture {
     bool operator==(const WorldPicture&) const = default;
 
     std::vector<Entity> live;
-    std::tuple<std::vector<std::pair<Entity, TransformComponent>>,
-               std::vector<std::pair<Entity, ColliderComponent>>,
-               std::vector<std::pair<Entity, RigidBodyComponent>>,
-               std::vector<std::pair<Entity, EntityComponent>>,
-               std::vector<std::pair<Entity, RenderComponent>>,
-               std::vector<std::pair<Entity, MovementComponent>>,
-               std::vector<std::pair<Entity, AnimationComponent>>,
-               std::vector<std::pair<Entity, PlayerCombatComponent>>,
-               std::vector<std::pair<Entity, AIComponent>>,
-               std::vector<std::pair<Entity, TextureComponent>>,
-               std::vector<std::pair<Entity, AudioComponent>>,
-               std::vector<std::pair<Entity, EnemyCombatComponent>>,
-               std::vector<std::pair<Entity, InteractableComponent>>,
-               std::vector<std::pair<Entity, ParentChildComponent>>,
-               std::vector<std::pair<Entity, ScriptComponent>>,
-               std::vector<std::pair<Entity, ParticleEmitterComponent>>,
-               std::vector<std::pair<Entity, GridComponent>>,
-               std::vector<std::pair<Entity, SliderComponent>>,
-               std::vector<std::pair<Entity, FontComponent>>,
-               std::vector<std::pair<Entity, PointLightComponent>>>
-        records;
+    AllRecords records;
     Entity player;
     std::vector<Entity> gameEntities;
     std::vector<Entity> uiEntities;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ecs/EcsCore.h"
@@ -47,13 +48,8 @@ TEST(EcsComponents, DefaultsThatOtherCodeReliesOn) {
 // A defaulted == silently turns deleted when a member type lacks one; scene
 // round trips compare whole records.
 template <typename... Records>
-constexpr bool AllComparable = (std::equality_comparable<Records> && ...);
-static_assert(AllComparable<TransformComponent, ColliderComponent, RigidBodyComponent,
-                            EntityComponent, RenderComponent, MovementComponent, AnimationComponent,
-                            PlayerCombatComponent, AIComponent, TextureComponent, AudioComponent,
-                            EnemyCombatComponent, InteractableComponent, ParentChildComponent,
-                            ScriptComponent, ParticleEmitterComponent, GridComponent,
-                            SliderComponent, FontComponent, PointLightComponent>);
+struct AllComparable : std::bool_constant<(std::equality_comparable<Records> && ...)> {};
+static_assert(Rebind<AllComparable, ComponentTypes>::value);
 
 TEST(EcsEnums, EntityStateNamesRoundTrip) {
     for (int state = EntityState::Idle; state <= EntityState::None; ++state) {

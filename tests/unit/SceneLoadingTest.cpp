@@ -116,13 +116,7 @@ TEST_F(SceneLoadingTest, ColliderAndAttackBoxesAreBuiltWhenLoaded) {
     EXPECT_EQ(attack.Max_Position, glm::vec2(12, 14));
 }
 
-using FullSnapshot =
-    WorldSnapshot<TransformComponent, ColliderComponent, RigidBodyComponent, EntityComponent,
-                  RenderComponent, MovementComponent, AnimationComponent, PlayerCombatComponent,
-                  AIComponent, TextureComponent, AudioComponent, EnemyCombatComponent,
-                  InteractableComponent, ParentChildComponent, ScriptComponent,
-                  ParticleEmitterComponent, GridComponent, SliderComponent, FontComponent,
-                  PointLightComponent>;
+using FullSnapshot = Rebind<WorldSnapshot, ComponentTypes>;
 
 TEST_F(SceneLoadingTest, WritingAndReadingAgainGivesEqualRecords) {
     GetEngine().sceneManager.ChangeScene("Everything");

@@ -1,6 +1,8 @@
 #pragma once
 
 // Every component record, for code that works with all of them.
+#include "ecs/Entity.h"
+#include "ecs/TypeList.h"
 #include "ecs/components/AIComponent.h"
 #include "ecs/components/AnimationComponent.h"
 #include "ecs/components/AudioComponent.h"
@@ -21,3 +23,22 @@
 #include "ecs/components/SliderComponent.h"
 #include "ecs/components/TextureComponent.h"
 #include "ecs/components/TransformComponent.h"
+
+namespace kelvane {
+
+// The one list of component records. Registration, the editor's copies and
+// every table that must name each record derive from it or are checked
+// against it, so a record added here cannot be forgotten elsewhere. The order
+// fixes each record's type index and signature bit, which scene dumps and
+// systems rely on: add new records at the end.
+using ComponentTypes =
+    TypeList<TransformComponent, ColliderComponent, RigidBodyComponent, EntityComponent,
+             RenderComponent, MovementComponent, AnimationComponent, PlayerCombatComponent,
+             AIComponent, TextureComponent, AudioComponent, EnemyCombatComponent,
+             InteractableComponent, ParentChildComponent, ScriptComponent, ParticleEmitterComponent,
+             GridComponent, SliderComponent, FontComponent, PointLightComponent>;
+
+static_assert(ComponentTypes::kCount <= MAX_COMPONENTS,
+              "a signature has one bit per component type: raise MAX_COMPONENTS first");
+
+}  // namespace kelvane
