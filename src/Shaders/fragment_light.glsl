@@ -7,10 +7,10 @@ in vec2 vTexCoord;
 in vec3 vWorldPosition;
 in vec3 vNormal;
 
-uniform sampler2D texture0[32];
-// The batch slot of every quad of the draw call. A sampler array may only be
-// indexed by a dynamically uniform value, which a uniform is.
-uniform int Slot;
+// The one texture of the draw call. An array of samplers picked by a uniform
+// would cost a software rasteriser a compile of every branch, at the first
+// frame, and GLSL ES may not index one at all.
+uniform sampler2D texture0;
 uniform vec3 Cam_Position;
 uniform vec3 Light_Position;
 uniform vec3 Light_Colour;
@@ -67,7 +67,7 @@ vec3 PointLighting() {
 }
 
 void main() {
-    vec4 texel = texture(texture0[Slot], vTexCoord) * vColour;
+    vec4 texel = texture(texture0, vTexCoord) * vColour;
     if (texel.a < kDiscardAlpha) {
         discard;
     }

@@ -2,10 +2,10 @@
 in vec4 vColour;
 in vec2 vTexCoord;
 
-uniform sampler2D texture0[32];
-// The batch slot of every quad of the draw call. A sampler array may only be
-// indexed by a dynamically uniform value, which a uniform is.
-uniform int Slot;
+// The one texture of the draw call. An array of samplers picked by a uniform
+// would cost a software rasteriser a compile of every branch, at the first
+// frame, and GLSL ES may not index one at all.
+uniform sampler2D texture0;
 
 out vec4 FragColour;
 
@@ -15,7 +15,7 @@ out vec4 FragColour;
 const float kDiscardAlpha = 0.1;
 
 void main() {
-    vec4 colour = texture(texture0[Slot], vTexCoord) * vColour;
+    vec4 colour = texture(texture0, vTexCoord) * vColour;
     if (colour.a < kDiscardAlpha) {
         discard;
     }

@@ -3,10 +3,8 @@
 #include <GL/glew.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
-#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -166,16 +164,6 @@ void GlDevice::SetVec3(unsigned program, const std::string& name, const glm::vec
 
 void GlDevice::SetMat4(unsigned program, const std::string& name, const glm::mat4& value) {
     glProgramUniformMatrix4fv(program, Location(program, name), 1, GL_FALSE, glm::value_ptr(value));
-}
-
-void GlDevice::SetSamplerUnits(unsigned program, const std::string& name, int count) {
-    static const auto kUnits = [] {
-        std::array<GLint, QuadBatch::kMaxTextures> units{};
-        std::iota(units.begin(), units.end(), 0);
-        return units;
-    }();
-    glProgramUniform1iv(program, Location(program, name), std::min(count, QuadBatch::kMaxTextures),
-                        kUnits.data());
 }
 
 void GlDevice::UploadQuads(std::span<const QuadVertex> vertices) {

@@ -28,7 +28,6 @@ public:
     void SetFloat(unsigned program, const std::string& name, float value) override;
     void SetVec3(unsigned program, const std::string& name, const glm::vec3& value) override;
     void SetMat4(unsigned program, const std::string& name, const glm::mat4& value) override;
-    void SetSamplerUnits(unsigned program, const std::string& name, int count) override;
     void UploadQuads(std::span<const QuadVertex> vertices) override;
     void DrawQuads(unsigned program, std::size_t firstQuad, std::size_t quadCount) override;
     void DrawLines(unsigned program, std::span<const glm::vec3> vertices, const glm::vec3& colour,

@@ -60,8 +60,6 @@ public:
     virtual void SetFloat(unsigned program, const std::string& name, float value) = 0;
     virtual void SetVec3(unsigned program, const std::string& name, const glm::vec3& value) = 0;
     virtual void SetMat4(unsigned program, const std::string& name, const glm::mat4& value) = 0;
-    // Sets a sampler array to the texture units 0 to count - 1.
-    virtual void SetSamplerUnits(unsigned program, const std::string& name, int count) = 0;
 
     // Uploads the vertices to the start of the quad buffer.
     virtual void UploadQuads(std::span<const QuadVertex> vertices) = 0;

@@ -20,7 +20,6 @@ public:
     void SetFloat(unsigned, const std::string&, float) override {}
     void SetVec3(unsigned, const std::string&, const glm::vec3&) override {}
     void SetMat4(unsigned, const std::string&, const glm::mat4&) override {}
-    void SetSamplerUnits(unsigned, const std::string&, int) override {}
     void UploadQuads(std::span<const QuadVertex>) override {}
     void DrawQuads(unsigned, std::size_t, std::size_t) override {}
     void DrawLines(unsigned, std::span<const glm::vec3>, const glm::vec3&, float) override {}

@@ -24,11 +24,11 @@ struct QuadRun {
 };
 
 // The quads waiting for one upload and the textures they sample, one slot per
-// distinct key. A batch is full when its slots reach the sampler count or its
-// quads fill the vertex buffer; the renderer then draws it and starts
-// another, so the draw order holds across batches. Each run of quads sharing
-// a slot is drawn with its own call, so that every fragment of a call samples
-// the one texture its uniform names.
+// distinct key. A batch is full when it names kMaxTextures textures, which
+// keeps its table of keys short, or its quads fill the vertex buffer; the
+// renderer then draws it and starts another, so the draw order holds across
+// batches. Each run of quads sharing a slot is drawn with its own call, with
+// that slot's texture bound.
 class QuadBatch {
 public:
     static constexpr int kMaxTextures = 32;

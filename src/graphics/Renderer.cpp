@@ -177,14 +177,12 @@ void Renderer::FlushPending() {
 }
 
 void Renderer::Flush(bool worldFlush) {
-    BindBatchTextures();
     const bool lit = worldFlush && lightingOn_;
     const unsigned program = programs_[lit ? ProgramIndex::Light : ProgramIndex::Texture];
     if (worldFlush) {
         SetPointLightUniforms(program);
         SetSceneLightUniforms(program);
     }
-    device_->SetSamplerUnits(program, "texture0", QuadBatch::kMaxTextures);
     SetCameraUniforms(program);
     if (lit) {
         // The light hangs over what the camera looks at, at its own height.
@@ -196,22 +194,16 @@ void Renderer::Flush(bool worldFlush) {
 
 void Renderer::DrawBatch(unsigned program) {
     device_->UploadQuads(batch_.Vertices());
-    // A software rasteriser runs every branch of a per-fragment choice of
-    // sampler, so a uniform picks it, one draw call per run of one texture.
+    // One draw call per run of one texture, which it samples on unit 0.
+    const auto& slots = batch_.Slots();
     for (const QuadRun& run : batch_.Runs()) {
-        device_->SetInt(program, "Slot", run.slot);
+        const BatchSlot& slot = slots[static_cast<std::size_t>(run.slot)];
+        device_->BindTexture(textures_.At(slot.textureIndex).glName, 0);
         device_->DrawQuads(program, run.firstQuad, run.quadCount);
         ++drawCalls_;
     }
     quads_ += static_cast<std::int64_t>(batch_.QuadCount());
     batch_.ClearQuads();
-}
-
-void Renderer::BindBatchTextures() {
-    const auto& slots = batch_.Slots();
-    for (std::size_t unit = 0; unit < slots.size(); ++unit) {
-        device_->BindTexture(textures_.At(slots[unit].textureIndex).glName, static_cast<int>(unit));
-    }
 }
 
 void Renderer::SetCameraUniforms(unsigned program) {

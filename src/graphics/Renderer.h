@@ -170,7 +170,6 @@ private:
     void FlushText();
     // Uploads and draws the batch's quads, then drops them.
     void DrawBatch(unsigned program);
-    void BindBatchTextures();
     void SetCameraUniforms(unsigned program);
     void SetPointLightUniforms(unsigned program);
     void SetSceneLightUniforms(unsigned program);

@@ -46,9 +46,7 @@ void Renderer::DrawText(const std::string& text, const glm::vec3& position, cons
 }
 
 void Renderer::FlushText() {
-    BindBatchTextures();
     const unsigned program = programs_[ProgramIndex::Texture];
-    device_->SetSamplerUnits(program, "texture0", QuadBatch::kMaxTextures);
     SetCameraUniforms(program);
     DrawBatch(program);
 }

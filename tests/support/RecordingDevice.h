@@ -24,10 +24,8 @@ public:
         // The uploaded quads the draw covers.
         std::vector<QuadVertex> vertices;
         int indexCount = 0;
-        // Texture name bound to each unit when the draw was made.
-        std::map<int, unsigned> units;
-        // The program's "Slot" uniform when the draw was made.
-        int slot = -1;
+        // The texture name bound to unit 0, the one the draw samples.
+        unsigned texture = 0;
     };
     using UniformValue = std::variant<float, glm::vec3, glm::mat4, int>;
     struct Uniform {
@@ -50,9 +48,6 @@ public:
     void BindTexture(unsigned texture, int unit) override { units_[unit] = texture; }
     void SetInt(unsigned program, const std::string& name, int value) override {
         uniforms.push_back({program, name, value});
-        if (name == "Slot") {
-            slots_[program] = value;
-        }
     }
     void SetFloat(unsigned program, const std::string& name, float value) override {
         uniforms.push_back({program, name, value});
@@ -63,20 +58,16 @@ public:
     void SetMat4(unsigned program, const std::string& name, const glm::mat4& value) override {
         uniforms.push_back({program, name, value});
     }
-    void SetSamplerUnits(unsigned program, const std::string& name, int count) override {
-        uniforms.push_back({program, name, count});
-    }
     void UploadQuads(std::span<const QuadVertex> vertices) override {
         uploaded_.assign(vertices.begin(), vertices.end());
     }
     void DrawQuads(unsigned program, std::size_t firstQuad, std::size_t quadCount) override {
         const auto first = uploaded_.begin() + static_cast<std::ptrdiff_t>(firstQuad * 4);
-        const auto slot = slots_.find(program);
+        const auto bound = units_.find(0);
         draws.push_back({program,
                          {first, first + static_cast<std::ptrdiff_t>(quadCount * 4)},
                          static_cast<int>(quadCount) * 6,
-                         units_,
-                         slot == slots_.end() ? -1 : slot->second});
+                         bound == units_.end() ? 0u : bound->second});
     }
     void DrawLines(unsigned, std::span<const glm::vec3> vertices, const glm::vec3&,
                    float) override {
@@ -119,7 +110,6 @@ public:
 
 private:
     std::map<int, unsigned> units_;
-    std::map<unsigned, int> slots_;
     std::vector<QuadVertex> uploaded_;
 };
 

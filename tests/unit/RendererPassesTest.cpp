@@ -89,16 +89,14 @@ TEST_F(RendererPassesTest, EachRunOfOneTextureIsOneDrawAndTheThirtySecondTexture
     for (std::size_t i = 1; i < draws.size(); ++i) {
         EXPECT_FLOAT_EQ(FirstX(draws[i]), static_cast<float>(i * 20)) << "draw " << i;
     }
-    // The world pass starts on an empty batch: its first texture takes unit 0,
-    // and each draw samples the unit of its own run.
-    EXPECT_EQ(draws[0].units.at(0), recorded_.renderer.Textures().At(1).glName);
-    EXPECT_EQ(draws[0].slot, 0);
-    EXPECT_EQ(draws[31].units.at(31), recorded_.renderer.Textures().At(32).glName);
-    EXPECT_EQ(draws[31].slot, 31);
+    // The world pass starts on an empty batch, its first texture in slot 0;
+    // each draw samples its own run's texture.
+    EXPECT_EQ(draws[0].texture, recorded_.renderer.Textures().At(1).glName);
+    EXPECT_EQ(draws[0].vertices[0].slot, 0.0f);
+    EXPECT_EQ(draws[31].texture, recorded_.renderer.Textures().At(32).glName);
+    EXPECT_EQ(draws[31].vertices[0].slot, 31.0f);
     // A batch begun after a full one starts with WHITE again.
-    EXPECT_EQ(draws[32].units.at(0), recorded_.renderer.Textures().At(0).glName);
-    EXPECT_EQ(draws[32].units.at(1), recorded_.renderer.Textures().At(33).glName);
-    EXPECT_EQ(draws[32].slot, 1);
+    EXPECT_EQ(draws[32].texture, recorded_.renderer.Textures().At(33).glName);
     EXPECT_EQ(draws[32].vertices[0].slot, 1.0f);
     // The frame statistics count every draw and every quad in them.
     EXPECT_EQ(recorded_.renderer.DrawCallCount(), 33);
@@ -218,10 +216,10 @@ TEST_F(RendererPassesTest, SpritesThatCannotShowAreNotSent) {
         << "the opaque cell and the sprite at the discard threshold";
 }
 
-TEST_F(RendererPassesTest, ASpriteThatCannotShowTakesNoTextureUnit) {
+TEST_F(RendererPassesTest, ASpriteThatCannotShowTakesNoBatchSlot) {
     const std::string clear =
         SavedTexture("clear.png", 4, 4, std::vector<unsigned char>(4 * 4 * 4, 0));
-    // Thirty-one textures leave one unit of the world pass's thirty-two.
+    // Thirty-one textures leave one slot of the world pass's thirty-two.
     for (int i = 1; i <= 31; ++i) {
         SpriteAt(static_cast<float>(i * 20), Texture(i));
     }
@@ -232,7 +230,6 @@ TEST_F(RendererPassesTest, ASpriteThatCannotShowTakesNoTextureUnit) {
     const auto draws = QuadDraws();
     ASSERT_FALSE(draws.empty());
     for (const Draw& draw : draws) {
-        EXPECT_LT(draw.slot, QuadBatch::kMaxTextures);
         for (const QuadVertex& vertex : draw.vertices) {
             EXPECT_LT(vertex.slot, static_cast<float>(QuadBatch::kMaxTextures));
         }

@@ -43,7 +43,6 @@ TEST_F(RendererTextTest, EachCharacterIsASquareOfTheSizeAdvancedByTheOffset) {
     EXPECT_EQ(vertices[10].texCoord, glyphs.Find('O')->max);
     EXPECT_EQ(vertices[0].colour, glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(vertices[0].slot, 1.0f) << "the atlas follows WHITE";
-    EXPECT_EQ(draws[0].slot, 1);
     EXPECT_EQ(draws[0].program, test::ProgramName(ProgramIndex::Texture));
 }
 
