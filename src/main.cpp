@@ -11,7 +11,6 @@
 #include "editor/Editor.h"
 #include "platform/CloseSignals.h"
 #include "platform/FileSystem.h"
-#include "platform/UserDirs.h"
 
 using namespace kelvane;
 
@@ -37,8 +36,8 @@ int main(int argc, char** argv) {
     try {
         // Files named on the command line are where the user stands, not
         // under the data root.
-        for (auto* file :
-             {&options.screenshot, &options.dumpScene, &options.record, &options.playback}) {
+        for (auto* file : {&options.screenshot, &options.dumpScene, &options.record,
+                           &options.playback, &options.userDir}) {
             if (*file) {
                 *file = std::filesystem::absolute(**file).string();
             }
@@ -49,12 +48,9 @@ int main(int argc, char** argv) {
         EngineInstance() = std::make_unique<Engine>();
         Engine& engine = GetEngine();
         engine.Init(options);
-        // The editor draws into the window; a headless run has none. Runs
-        // meant to repeat (replays, fixed steps) touch no per-user file.
+        // The editor draws into the window; a headless run has none.
         if (engine.world.editorEnabled && !engine.IsHeadless()) {
-            const bool userFiles = !options.playback && !options.fixedStep;
-            engine.AttachEditor(std::make_unique<Editor>(
-                engine, userFiles ? platform::UserConfigFolder() : std::nullopt));
+            engine.AttachEditor(std::make_unique<Editor>(engine, engine.PlayerFolders().config));
         }
         engine.Run();
     } catch (const std::exception& error) {

@@ -6,8 +6,8 @@ class IDeserializer;
 
 inline constexpr const char* kSoundConfigPath = "Config/SoundConfig.xml";
 
-// The volume settings the program starts with. The program never writes the
-// file; changes made in the menus last until it ends.
+// The shipped volume settings. The program never writes the file; a player's
+// own volumes are kept in their settings file.
 struct SoundConfig {
     float bgmVolume = 1.0f;
     float sfxVolume = 1.0f;

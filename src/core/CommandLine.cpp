@@ -60,6 +60,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.record = value();
         } else if (argument == "--playback") {
             options.playback = value();
+        } else if (argument == "--user-dir") {
+            options.userDir = value();
         } else if (argument == "--screenshot") {
             options.screenshot = value();
         } else if (argument == "--frames") {
@@ -97,6 +99,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     if (error.empty() && options.root && options.root->empty()) {
         error = "--root needs a folder";
     }
+    if (error.empty() && options.userDir && options.userDir->empty()) {
+        error = "--user-dir needs a folder";
+    }
     for (const auto* recording : {&options.record, &options.playback}) {
         if (error.empty() && *recording && !IsRecordingFileName(**recording)) {
             error =
@@ -125,6 +130,7 @@ std::string Usage() {
            "  --dump-scene FILE  on exit, write the live world to FILE as a scene\n"
            "  --record FILE      record the input from the first frame; write FILE on exit\n"
            "  --playback FILE    replay the input recording FILE from the first frame\n"
+           "  --user-dir DIR     keep the player's settings and progress in DIR\n"
            "  --help             show this text\n";
 }
 

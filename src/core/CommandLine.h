@@ -21,6 +21,9 @@ struct LaunchOptions {
     std::optional<std::string> dumpScene;
     std::optional<std::string> record;
     std::optional<std::string> playback;
+    // Where the player's settings and progress are kept instead of the
+    // desktop's folders.
+    std::optional<std::string> userDir;
     bool help = false;
 };
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "audio/OpenBackend.h"
+#include "audio/SoundConfig.h"
 #include "base/Log.h"
 #include "core/CameraControl.h"
 #include "core/EngineConfig.h"
@@ -85,6 +86,7 @@ Engine::~Engine() {
 
 void Engine::Init(const LaunchOptions& options) {
     options_ = options;
+    playerFiles_ = PlayerFiles(UserFoldersFor(options));
     const EngineConfig config = LoadEngineConfig();
     // Decoding the textures is most of start-up's work; it runs on other
     // threads while this one opens the window, builds the shaders and starts
@@ -98,13 +100,18 @@ void Engine::Init(const LaunchOptions& options) {
         cacheFolder ? std::optional(DecodedImageCache(*cacheFolder / "textures")) : std::nullopt);
     startup_.Finish("configuration");
     world.editorEnabled = options.editor.value_or(config.editor);
-    vsync = config.vsync;
+    startSettings_ = LoadPlayerSettings(config);
+    vsync = startSettings_.vsync;
     frameCap = config.frameCap;
     world.random.Seed(options.seed.value_or(1));
 
-    window = std::make_shared<Window>(config.width, config.height, config.title);
+    // The player's window is the game's; the editor keeps the configured one.
+    const bool playerWindow = !world.editorEnabled;
+    window = std::make_shared<Window>(playerWindow ? startSettings_.windowWidth : config.width,
+                                      playerWindow ? startSettings_.windowHeight : config.height,
+                                      config.title);
     if (!IsHeadless()) {
-        OpenWindow(config);
+        OpenWindow(playerWindow ? startSettings_.fullScreen : config.fullscreen);
     }
     startup_.Finish("window");
 
@@ -124,6 +131,7 @@ void Engine::Init(const LaunchOptions& options) {
         world.ecs.GetSystem<AudioSystem>()->Start(OpenAudioBackend());
         audioStarted_ = true;
     }
+    ApplyPlayerSettings(startSettings_);
     startup_.Finish("audio");
     if (textureDecode) {
         renderer.AddTextures(*textureDecode);
@@ -146,7 +154,71 @@ void Engine::Init(const LaunchOptions& options) {
     }
 }
 
-void Engine::OpenWindow(const EngineConfig& config) {
+// The shipped configuration is what a player has not changed.
+PlayerSettings Engine::LoadPlayerSettings(const EngineConfig& config) const {
+    PlayerSettings defaults;
+    defaults.windowWidth = config.width;
+    defaults.windowHeight = config.height;
+    defaults.fullScreen = config.fullscreen;
+    defaults.vsync = config.vsync;
+    if (!playerFiles_.KeepsSettings()) {
+        return defaults;
+    }
+    const SoundConfig sound = LoadSoundConfig();
+    defaults.musicVolume = sound.bgmVolume;
+    defaults.effectsVolume = sound.sfxVolume;
+    return playerFiles_.LoadSettings(defaults);
+}
+
+// Runs that keep no settings play with the shipped ones, which the sound
+// system, the game input and the world start with.
+void Engine::ApplyPlayerSettings(const PlayerSettings& settings) {
+    if (!playerFiles_.KeepsSettings()) {
+        return;
+    }
+    AudioSystem& audio = *world.ecs.GetSystem<AudioSystem>();
+    audio.SetBgmVolume(settings.musicVolume);
+    audio.SetSfxVolume(settings.effectsVolume);
+    gameInput.keyBindings = settings.keys;
+    world.options = settings.options;
+}
+
+PlayerSettings Engine::LiveSettings() const {
+    PlayerSettings settings;
+    const AudioSystem& audio = *world.ecs.GetSystem<AudioSystem>();
+    settings.musicVolume = std::clamp(audio.BgmVolume(), 0.0f, 1.0f);
+    settings.effectsVolume = std::clamp(audio.SfxVolume(), 0.0f, 1.0f);
+    settings.windowWidth = startSettings_.windowWidth;
+    settings.windowHeight = startSettings_.windowHeight;
+    settings.fullScreen = startSettings_.fullScreen;
+    if (!world.editorEnabled) {
+        settings.windowWidth = window->WindowedWidth();
+        settings.windowHeight = window->WindowedHeight();
+        settings.fullScreen = window->IsFullScreen();
+    }
+    settings.vsync = vsync;
+    settings.keys = gameInput.keyBindings;
+    settings.options = world.options;
+    return settings;
+}
+
+void Engine::SaveSettings() {
+    playerFiles_.SaveSettings(LiveSettings());
+}
+
+// A window the player resized is kept at its new size; one left as it was
+// writes nothing, so that no file is made without a change.
+void Engine::SaveResizedWindow() {
+    if (!playerFiles_.KeepsSettings() || IsHeadless() || world.editorEnabled) {
+        return;
+    }
+    if (window->WindowedWidth() != startSettings_.windowWidth ||
+        window->WindowedHeight() != startSettings_.windowHeight) {
+        SaveSettings();
+    }
+}
+
+void Engine::OpenWindow(bool fullScreen) {
     if (!window->InitLibrary()) {
         throw StartupError("The window system could not be started");
     }
@@ -156,7 +228,7 @@ void Engine::OpenWindow(const EngineConfig& config) {
     gameInput.SetKeySource(std::make_unique<GamepadKeySource>(
         std::make_unique<WindowKeySource>(*window), std::make_unique<DeviceGamepadSource>(),
         LoadGamepadBindings("Config/GamepadBindings.xml")));
-    window->SetFullScreen(config.fullscreen);
+    window->SetFullScreen(fullScreen);
     window->ApplyViewport();
 }
 
@@ -220,6 +292,7 @@ void Engine::Run() {
         Shutdown();
         throw;
     }
+    SaveResizedWindow();
     FinishRun();
     Shutdown();
 }

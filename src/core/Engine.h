@@ -10,6 +10,7 @@
 #include "core/EngineMenuScreen.h"
 #include "core/EngineSceneView.h"
 #include "core/FrameTimer.h"
+#include "core/PlayerFiles.h"
 #include "core/StartupTimings.h"
 #include "core/Window.h"
 #include "graphics/EditorCamera.h"
@@ -66,6 +67,14 @@ public:
 
     bool IsHeadless() const { return options_.headless; }
 
+    // Where this run keeps the player's own files; none for runs meant to
+    // repeat.
+    const UserFolders& PlayerFolders() const { return playerFiles_.Folders(); }
+    // The settings as their owners (sound, window, keys, options) hold them now.
+    PlayerSettings LiveSettings() const;
+    // Keeps the live settings for the next run, where this run keeps them.
+    void SaveSettings();
+
     // Hands the editor in; from the next frame on it runs in the frame's
     // editor points and is shut down with the engine.
     void AttachEditor(std::unique_ptr<EditorFrontEnd> editor) { editor_ = std::move(editor); }
@@ -99,7 +108,10 @@ public:
     PlaybackManager playback{actions};
 
 private:
-    void OpenWindow(const struct EngineConfig& config);
+    void OpenWindow(bool fullScreen);
+    PlayerSettings LoadPlayerSettings(const struct EngineConfig& config) const;
+    void ApplyPlayerSettings(const PlayerSettings& settings);
+    void SaveResizedWindow();
     void InitRenderer();
     void RunFixedSteps();
     void StartPlayback();
@@ -110,6 +122,9 @@ private:
     bool IsLastFrame() const;
 
     LaunchOptions options_;
+    PlayerFiles playerFiles_;
+    // What the run started with, to tell whether the player resized the window.
+    PlayerSettings startSettings_;
     std::unique_ptr<EditorFrontEnd> editor_;
     FrameTimer frameTimer_;
     StartupTimings startup_;

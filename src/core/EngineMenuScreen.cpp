@@ -65,4 +65,8 @@ void EngineMenuScreen::ToggleFullScreen() {
     engine_.window->SetFullScreen(!engine_.window->IsFullScreen());
 }
 
+void EngineMenuScreen::SettingsChanged() {
+    engine_.SaveSettings();
+}
+
 }  // namespace kelvane

@@ -18,8 +18,7 @@ public:
     void RequestPanelSwitch() override;
     bool IsFullScreen() const override;
     void ToggleFullScreen() override;
-    // Runs keep nothing yet: every run starts from the shipped settings.
-    void SettingsChanged() override {}
+    void SettingsChanged() override;
 
 private:
     Engine& engine_;

@@ -49,6 +49,9 @@ public:
     bool IsFullScreen() const { return fullScreen_; }
     int CurrentWidth() const { return currentWidth_; }
     int CurrentHeight() const { return currentHeight_; }
+    // The size the window has, or returns to from full screen.
+    int WindowedWidth() const { return fullScreen_ ? savedWidth_ : currentWidth_; }
+    int WindowedHeight() const { return fullScreen_ ? savedHeight_ : currentHeight_; }
     int ConfiguredWidth() const { return configuredWidth_; }
     int ConfiguredHeight() const { return configuredHeight_; }
     int ViewWidth() const { return viewWidth_; }

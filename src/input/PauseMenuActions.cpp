@@ -4,6 +4,7 @@
 
 #include "audio/VolumeSteps.h"
 #include "input/ActionContext.h"
+#include "input/MenuScreen.h"
 #include "systems/AudioSystem.h"
 #include "world/World.h"
 
@@ -47,13 +48,21 @@ void MoveButton(GameFlowState& flow, int by) {
     flow.PauseButtonStates[flow.PauseSelection] = kButtonHover;
 }
 
-// Volumes changed here last for the run only; the settings file keeps its own.
-void ChangeVolume(World& world, int row, int direction) {
-    AudioSystem& audio = *world.ecs.GetSystem<AudioSystem>();
+// A press at either end changes nothing, and so keeps nothing.
+void ChangeVolume(ActionContext& context, int row, int direction) {
+    if (row != kMusicRow && row != kEffectsRow) {
+        return;
+    }
+    AudioSystem& audio = *context.world.ecs.GetSystem<AudioSystem>();
+    const float before = row == kMusicRow ? audio.BgmVolume() : audio.SfxVolume();
+    const float after = StepVolume(before, direction);
     if (row == kMusicRow) {
-        audio.SetBgmVolume(StepVolume(audio.BgmVolume(), direction));
-    } else if (row == kEffectsRow) {
-        audio.SetSfxVolume(StepVolume(audio.SfxVolume(), direction));
+        audio.SetBgmVolume(after);
+    } else {
+        audio.SetSfxVolume(after);
+    }
+    if (after != before && context.screen != nullptr) {
+        context.screen->SettingsChanged();
     }
 }
 
@@ -68,7 +77,7 @@ void PauseMenuSideways(ActionContext& context, int direction) {
         flow.PauseTab =
             std::clamp(flow.PauseTab + direction, kFirstInstructionsTab, kLastInstructionsTab);
     } else if (flow.PausePage == kSettingsPage && flow.SettingsEditing) {
-        ChangeVolume(context.world, flow.SettingsRow, direction);
+        ChangeVolume(context, flow.SettingsRow, direction);
     }
 }
 

@@ -45,13 +45,18 @@ void PressTab(ActionContext& context, int direction) {
     context.screen->RequestPanelSwitch();
 }
 
-// Changes made here last for the run only; the settings file keeps its own.
-void ChangeVolume(World& world, int row, int direction) {
-    AudioSystem& audio = *world.ecs.GetSystem<AudioSystem>();
+// A press at either end changes nothing, and so keeps nothing.
+void ChangeVolume(ActionContext& context, int row, int direction) {
+    AudioSystem& audio = *context.world.ecs.GetSystem<AudioSystem>();
+    const float before = row == kMusic ? audio.BgmVolume() : audio.SfxVolume();
+    const float after = StepVolume(before, direction);
     if (row == kMusic) {
-        audio.SetBgmVolume(StepVolume(audio.BgmVolume(), direction));
+        audio.SetBgmVolume(after);
     } else {
-        audio.SetSfxVolume(StepVolume(audio.SfxVolume(), direction));
+        audio.SetSfxVolume(after);
+    }
+    if (after != before) {
+        context.screen->SettingsChanged();
     }
 }
 
@@ -60,7 +65,7 @@ void AudioSideways(ActionContext& context, int direction) {
     if (row == kAudioTab) {
         PressTab(context, direction);
     } else if (row == kMusic || row == kEffects) {
-        ChangeVolume(context.world, row, direction);
+        ChangeVolume(context, row, direction);
     }
 }
 
@@ -118,6 +123,7 @@ void EnterGraphicsSettingsSelection(ActionContext& context) {
         case kFullScreen:
             PlayClick(context.world);
             context.screen->ToggleFullScreen();
+            context.screen->SettingsChanged();
             break;
         case kGraphicsSpare:
             PlayClick(context.world);

@@ -30,6 +30,16 @@ std::optional<std::filesystem::path> UserConfigFolder() {
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> UserDataFolder() {
+    if (const auto data = AbsolutePathIn("XDG_DATA_HOME")) {
+        return *data / kProgramFolder;
+    }
+    if (const auto home = AbsolutePathIn("HOME")) {
+        return *home / ".local" / "share" / kProgramFolder;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::filesystem::path> UserCacheFolder() {
     if (const auto cache = AbsolutePathIn("XDG_CACHE_HOME")) {
         return *cache / kProgramFolder;

@@ -86,6 +86,7 @@ void SettingsRowLabel::Refresh(Entity entity) {
     if (row_ == kFullScreenRow && flow.SettingsRow == kFullScreenRow && flow.SettingsConfirm) {
         flow.SettingsCheckboxRedraw = true;
         context_.screen->ToggleFullScreen();
+        context_.screen->SettingsChanged();
         flow.SettingsConfirm = false;
     }
     if (!Drawn()) {

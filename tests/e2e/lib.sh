@@ -7,8 +7,10 @@ PROBE=$3
 SAVE_LOOP=${4:-}
 SCRATCH=$(mktemp -d)
 trap 'rm -rf "$SCRATCH"' EXIT
-# The editor keeps the designer's recent scenes there: never the real home.
+# The editor keeps the designer's recent scenes there, the game the
+# player's settings and progress: never in the real home.
 export XDG_CONFIG_HOME="$SCRATCH/config"
+export XDG_DATA_HOME="$SCRATCH/data"
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 

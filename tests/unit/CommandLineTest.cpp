@@ -19,6 +19,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(options.seed, 42u);
     EXPECT_FALSE(options.headless);
     EXPECT_EQ(options.record, "walk-1.xml");
+    EXPECT_EQ(ParseCommandLine({"--user-dir", "me"}).options.userDir, "me");
 }
 
 TEST(CommandLineTest, NoOptionLeavesTheConfigurationInCharge) {
@@ -45,6 +46,7 @@ TEST(CommandLineTest, RejectsWhatItDoesNotUnderstand) {
         {"--seed", "abc"},
         {"--seed", "-1"},
         {"--root", ""},
+        {"--user-dir", ""},
         // A scene name becomes a file name under Scenes/.
         {"--scene", "../Config/EngineConfig"},
         {"--scene", "/etc/passwd"},
@@ -62,7 +64,7 @@ TEST(CommandLineTest, LastModeOptionWins) {
 TEST(CommandLineTest, UsageListsEveryOption) {
     for (const char* option :
          {"--root", "--editor", "--game", "--frames", "--screenshot", "--fixed-step", "--seed",
-          "--headless", "--record", "--playback", "--help"}) {
+          "--headless", "--record", "--playback", "--user-dir", "--help"}) {
         EXPECT_NE(Usage().find(option), std::string::npos) << option;
     }
 }

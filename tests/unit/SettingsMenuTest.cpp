@@ -99,6 +99,16 @@ TEST_F(SettingsMenuTest, RowsWrapAtBothEndsOfEachPage) {
     }
 }
 
+// The pause menu's settings page, editing the row.
+void EditPauseSettingsRow(int row) {
+    GameFlowState& flow = GetEngine().world.gameFlow;
+    flow.PausePage = 3;
+    flow.SettingsEditing = true;
+    flow.SettingsRow = row;
+}
+
+// Only a press that moves a volume is a change to keep: from a half, five of
+// seven presses each way reach an end.
 TEST_F(SettingsMenuTest, VolumeRowsStepByATenthWithinZeroToOneSilently) {
     Flow().SettingsSelection = 1;
     for (int press = 0; press < 7; ++press) {
@@ -112,15 +122,14 @@ TEST_F(SettingsMenuTest, VolumeRowsStepByATenthWithinZeroToOneSilently) {
     EXPECT_FLOAT_EQ(Audio().SfxVolume(), 0.0f);
     EXPECT_FLOAT_EQ(Audio().BgmVolume(), 1.0f);
     EXPECT_EQ(SoundsPlayed(), 0u);
-    EXPECT_TRUE(screen.calls.empty());
-}
+    EXPECT_EQ(screen.calls, std::vector<std::string>(10, "settings changed"));
 
-// The pause menu's settings page, editing the row.
-void EditPauseSettingsRow(int row) {
-    GameFlowState& flow = GetEngine().world.gameFlow;
-    flow.PausePage = 3;
-    flow.SettingsEditing = true;
-    flow.SettingsRow = row;
+    screen.calls.clear();
+    EditPauseSettingsRow(1);
+    PauseMenuRight(context);
+    PauseMenuLeft(context);
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"settings changed"})
+        << "the pause menu keeps the step down from full, not the press at the top";
 }
 
 // From the shipped volumes, both menus step down to silence and up to full on
@@ -201,7 +210,7 @@ TEST_F(SettingsMenuTest, EnterActsByRow) {
         {EnterAudioSettingsSelection, 3, {}, 1},
         {EnterAudioSettingsSelection, 4, {"close"}, 1},
         {EnterGraphicsSettingsSelection, 0, {}, 0},
-        {EnterGraphicsSettingsSelection, 1, {"fullscreen"}, 1},
+        {EnterGraphicsSettingsSelection, 1, {"fullscreen", "settings changed"}, 1},
         {EnterGraphicsSettingsSelection, 2, {}, 1},
         {EnterGraphicsSettingsSelection, 3, {"close"}, 1},
     };
