@@ -12,10 +12,10 @@
 namespace kelvane {
 namespace {
 
-// Where the shortcut puts the player: near the crystal map's exit, or near
-// the exit of any other level.
-constexpr glm::vec2 kCrystalMapShortcut{928.0f, -846.0f};
+// Where the shortcut puts the player in a level whose traits name no place
+// of its own: near the exit the levels share.
 constexpr glm::vec2 kShortcut{-1049.0f, -723.0f};
+constexpr const char* kTransitionScene = "Transition";
 
 constexpr const char* kDashSound = "Assets/SFX/PlayerSounds/dash.wav";
 
@@ -102,15 +102,15 @@ void SwitchGodMode(ActionContext& context) {
 
 void TakeShortcut(ActionContext& context) {
     if (auto* transform = PlayerRecord<TransformComponent>(context.world.ecs)) {
-        const bool crystalMap = context.world.currentScene == "NEWCRYSTALMAP4";
-        transform->Position = crystalMap ? kCrystalMapShortcut : kShortcut;
+        const auto& place = context.world.sceneTraits.Of(context.world.currentScene).shortcut;
+        transform->Position = place.value_or(kShortcut);
     }
     Publish(SelfDestructEnemiesEvent{});
 }
 
 void TakeStaircase(ActionContext& context) {
-    const bool finalLevel = context.world.currentScene == "FinalLava02";
-    Publish(ChangeLevel{finalLevel ? "NewCutsceneEnding1" : "Transition", true});
+    const std::string& exit = context.world.sceneTraits.Of(context.world.currentScene).exit;
+    Publish(ChangeLevel{exit.empty() ? kTransitionScene : exit, true});
 }
 
 }  // namespace kelvane

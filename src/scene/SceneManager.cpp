@@ -31,27 +31,8 @@
 namespace kelvane {
 namespace {
 
-// Levels whose player hands health and adrenaline to the next level.
-bool CarriesValuesOut(const std::string& scene) {
-    return scene == "NEWCRYSTALMAP4" || scene == "DUNGEONSTAGE";
-}
-
-bool CarriesValuesIn(const std::string& scene) {
-    return scene == "FinalLava02" || scene == "NEWCRYSTALMAP4";
-}
-
 bool IsDefeatOrVictory(const std::string& scene) {
     return scene == "NEWDEFEAT2" || scene == "NEWNEWVICTORY2";
-}
-
-// The transition screen shows the lighting of the level it leads from.
-bool KeepsLighting(const std::string& scene) {
-    return scene == "NEWCRYSTALMAP4" || scene == "Transition";
-}
-
-bool HasPauseMenu(const std::string& scene) {
-    return scene == "FinalLava02" || scene == "NEWCRYSTALMAP4" || scene == "FORESTSTAGE" ||
-           scene == "DUNGEONSTAGE";
 }
 
 constexpr int kAudioSettingsButtons = 5;
@@ -95,6 +76,7 @@ void SceneManager::ReadGameScript() {
     }
     world_.sceneNames = SceneNamesOf(files);
     startScene = kelvane::ReadGameScript().startScene;
+    world_.sceneTraits = ReadSceneTraits();
 }
 
 bool SceneManager::IsListed(const std::string& name) const {
@@ -150,7 +132,7 @@ void SceneManager::ReadAhead(const std::string& name) const {
     reader.LoadFile(path);
     LoadEntities(staging, reader, name, ReadTotalCount(reader, name), LoadMode::Scene);
     staging.gameMap.LoadMapData(name);
-    if (HasPauseMenu(name)) {
+    if (world_.sceneTraits.Of(name).pauseMenu) {
         if (onBrokenFile) {
             UIPresetManager::ReadAhead("Pause");
         } else {
@@ -163,7 +145,7 @@ void SceneManager::BuildScene(const std::string& name) {
     RememberCarriedValues();
     AudioSystem& audio = *world_.ecs.GetSystem<AudioSystem>();
     audio.StopSceneSounds();
-    ClearWorld(KeepsLighting(name));
+    ClearWorld(world_.sceneTraits.Of(name).keepsLighting);
     state = Loading;
     LoadSceneFile(name);
     ApplyArrivalRules(name);
@@ -188,7 +170,7 @@ void SceneManager::BuildScene(const std::string& name) {
 }
 
 void SceneManager::RememberCarriedValues() {
-    if (world_.editorEnabled || !CarriesValuesOut(world_.currentScene)) {
+    if (world_.editorEnabled || !world_.sceneTraits.Of(world_.currentScene).carriesOut) {
         return;
     }
     if (const auto* combat = PlayerCombat(world_.ecs)) {
@@ -236,7 +218,7 @@ void SceneManager::ApplyArrivalRules(const std::string& name) {
     // was carried (a level started on its own): the level keeps its values
     // instead of starting with a dead player.
     const bool carried = presets.carriedHealth > 0;
-    if (!world_.editorEnabled && carried && CarriesValuesIn(name) &&
+    if (!world_.editorEnabled && carried && world_.sceneTraits.Of(name).carriesIn &&
         !IsDefeatOrVictory(sceneBeforePrevious)) {
         if (auto* combat = PlayerCombat(world_.ecs)) {
             combat->Health = presets.carriedHealth;
@@ -246,7 +228,7 @@ void SceneManager::ApplyArrivalRules(const std::string& name) {
     if (!world_.editorEnabled || !mapLoadingDisabled) {
         world_.gameMap.LoadMapData(name);
     }
-    if (HasPauseMenu(name)) {
+    if (world_.sceneTraits.Of(name).pauseMenu) {
         presets.LoadUIPreset("Pause", true);
     }
     // The opening prompt holds the player still until its dialogue box has

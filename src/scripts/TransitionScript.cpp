@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "scripts/ScriptHelpers.h"
+#include "world/World.h"
 
 namespace kelvane {
 namespace {
@@ -18,21 +19,17 @@ bool IsIntroCutscene(const std::string& scene) {
 
 }  // namespace
 
-std::string TransitionTarget(const std::string& previous, const std::string& beforePrevious) {
+std::string TransitionTarget(const SceneTraitTable& traits, const std::string& previous,
+                             const std::string& beforePrevious) {
     const bool retried = previous == "NEWDEFEAT2";
     if (IsIntroCutscene(previous)) return "FORESTSTAGE";
-    if (previous == "FORESTSTAGE") return "DUNGEONSTAGE";
-    if (retried && beforePrevious == "DUNGEONSTAGE") return "DUNGEONSTAGE";
-    if (previous == "DUNGEONSTAGE") return "NEWCRYSTALMAP4";
-    if (retried && beforePrevious == "NEWCRYSTALMAP4") return "NEWCRYSTALMAP4";
-    if (previous == "NEWCRYSTALMAP4") return "FinalLava02";
-    if (retried && beforePrevious == "FinalLava02") return "FinalLava02";
-    if (previous == "NEWNEWVICTORY2") return "NEWCRYSTALMAP4";
-    return "";
+    if (retried && traits.Of(beforePrevious).retryAfterDefeat) return beforePrevious;
+    return traits.Of(previous).next;
 }
 
 void TransitionScript::Init(Entity) {
-    RequestScene(TransitionTarget(context_.previousScene(), context_.sceneBeforePrevious()));
+    RequestScene(TransitionTarget(context_.world.sceneTraits, context_.previousScene(),
+                                  context_.sceneBeforePrevious()));
 }
 
 }  // namespace kelvane

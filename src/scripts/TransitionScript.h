@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "format/SceneTraits.h"
 #include "scripts/FlowScript.h"
 
 namespace kelvane {
@@ -9,7 +10,8 @@ namespace kelvane {
 // The scene the transition screen leads to, from the scene before it and the
 // one before that: on into the next level, or back into the level lost.
 // Empty when no route matches.
-std::string TransitionTarget(const std::string& previous, const std::string& beforePrevious);
+std::string TransitionTarget(const SceneTraitTable& traits, const std::string& previous,
+                             const std::string& beforePrevious);
 
 // The transition screen between levels. It never leaves its first stage, so
 // it asks for the change again every step until the scene has changed.

@@ -219,6 +219,10 @@ void TextDeserializer::ReadString(const char* attribute, std::string& out) {
     out = RequireAttribute(attribute);
 }
 
+bool TextDeserializer::HasAttribute(const char* attribute) const {
+    return static_cast<bool>(Current().attribute(attribute));
+}
+
 std::string_view TextDeserializer::ReadText(const char* attribute) const {
     return RequireAttribute(attribute);
 }

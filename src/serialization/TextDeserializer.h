@@ -48,6 +48,9 @@ public:
     void ReadBool(const char* attribute, bool& out) override;
     void ReadName(const char* attribute, std::string& out) override;
     void ReadString(const char* attribute, std::string& out) override;
+    // Whether the element the cursor stands on has the attribute, for
+    // attributes a file may leave out.
+    bool HasAttribute(const char* attribute) const;
     // The same text without a copy, valid until the next load.
     std::string_view ReadText(const char* attribute) const;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "audio/SceneMusic.h"
 #include "audio/SoundConfig.h"
 #include "base/Log.h"
 #include "world/World.h"
@@ -53,16 +52,16 @@ void AudioSystem::Update() {
 }
 
 void AudioSystem::PlaySceneMusic(const std::string& scene) {
-    const std::string_view wanted = SceneMusic(scene);
-    for (const std::string_view event : kMusicEvents) {
-        const std::string path(event);
-        if (event == wanted) {
-            if (!IsEventPlaying(path)) {
-                PlayEvent(path);
-            }
-        } else if (IsEventPlaying(path)) {
+    const std::string& wanted = world_.sceneTraits.Of(scene).music;
+    // The other music leaves first, so the order of the table's rows never
+    // decides which of two events holds the one music stream.
+    for (const std::string& path : world_.sceneTraits.MusicEvents()) {
+        if (path != wanted && IsEventPlaying(path)) {
             StopEvent(path, StopMode::FadeOut);
         }
+    }
+    if (!wanted.empty() && !IsEventPlaying(wanted)) {
+        PlayEvent(wanted);
     }
 }
 

@@ -33,11 +33,6 @@ namespace kelvane {
 
 namespace {
 
-// The two levels drawn with the scene light and point lights.
-bool IsLitScene(const std::string& scene) {
-    return scene == "NEWCRYSTALMAP4" || scene == "DUNGEONSTAGE";
-}
-
 PlayerCombatComponent* CombatOf(World& world, Entity player) {
     return FindComponent<PlayerCombatComponent>(world.ecs, player);
 }
@@ -181,7 +176,7 @@ void CombatSystem::Update() {
             continue;
         }
         PlaceAttackBoxAndShotPoint(world_.ecs, player);
-        if (IsLitScene(world_.currentScene)) {
+        if (world_.sceneTraits.Of(world_.currentScene).lit) {
             renderer_.SetLightingOn(true);
         }
         DriveDash(world_, player);

@@ -8,6 +8,7 @@
 
 #include "base/Random.h"
 #include "ecs/EcsCore.h"
+#include "format/SceneTraits.h"
 #include "world/CollisionPartition.h"
 #include "world/FrameClock.h"
 #include "world/GameFlowState.h"
@@ -57,6 +58,9 @@ struct World {
     bool paused = false;
 
     std::vector<std::string> sceneNames;
+    // What each scene is (lit, paused, carrying values, its music), from the
+    // game's data rather than from its name.
+    SceneTraitTable sceneTraits;
     std::string currentScene;
     std::uint64_t currentSceneIndex = kNoSceneIndex;
     std::uint64_t currentGameScriptIndex = 0;

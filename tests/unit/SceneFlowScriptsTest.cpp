@@ -178,7 +178,8 @@ TEST_F(SceneFlowScriptsTest, TheTransitionScreenRoutesByTheTwoScenesBeforeIt) {
                         {"NEWESTMAINMENU", "CorvikLogo", ""},
                         {"NewCutsceneEnding1", "FinalLava02", ""}};
     for (const Row& row : rows) {
-        EXPECT_EQ(TransitionTarget(row.previous, row.beforePrevious), row.next)
+        EXPECT_EQ(TransitionTarget(GetEngine().world.sceneTraits, row.previous, row.beforePrevious),
+                  row.next)
             << row.previous << " after " << row.beforePrevious;
     }
 }
