@@ -225,9 +225,10 @@ void Engine::OpenWindow(bool fullScreen) {
     if (!window->Create()) {
         throw StartupError("The window could not be created");
     }
+    gameInput.padBindings = LoadGamepadBindings("Config/GamepadBindings.xml");
     gameInput.SetKeySource(std::make_unique<GamepadKeySource>(
         std::make_unique<WindowKeySource>(*window), std::make_unique<DeviceGamepadSource>(),
-        LoadGamepadBindings("Config/GamepadBindings.xml")));
+        gameInput.padBindings));
     window->SetFullScreen(fullScreen);
     window->ApplyViewport();
 }

@@ -100,7 +100,7 @@ public:
     // open overlays and end the game through it.
     ActionContext actionContext{world,
                                 [this](const std::string& name) { sceneManager.ChangeScene(name); },
-                                [this] { window->RequestClose(); }, &menuScreen};
+                                [this] { window->RequestClose(); }, &menuScreen, &gameInput};
     // Every input action's handler, by name; fixed for the whole run.
     const ActionRegistry actions = BuildActionRegistry(actionContext);
     GameInput gameInput{actions};

@@ -53,8 +53,9 @@ Entity EngineMenuScreen::SwitchChannel() const {
     return engine_.uiPresets.SwitchChannel();
 }
 
-void EngineMenuScreen::RequestPanelSwitch() {
+void EngineMenuScreen::RequestPanelSwitch(const std::string& page) {
     engine_.sceneManager.settingsSwitchPending = true;
+    engine_.sceneManager.settingsSwitchTarget = page;
 }
 
 bool EngineMenuScreen::IsFullScreen() const {

@@ -15,7 +15,7 @@ public:
     void CloseOverlay() override;
     void Highlight(const std::string& group, int index, int count) override;
     Entity SwitchChannel() const override;
-    void RequestPanelSwitch() override;
+    void RequestPanelSwitch(const std::string& page) override;
     bool IsFullScreen() const override;
     void ToggleFullScreen() override;
     void SettingsChanged() override;

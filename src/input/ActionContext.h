@@ -5,6 +5,7 @@
 
 namespace kelvane {
 
+class GameInput;
 class MenuScreen;
 struct World;
 
@@ -18,6 +19,9 @@ struct ActionContext {
     std::function<void()> exitGame;
     // The overlays and the full screen; only the menus need it.
     MenuScreen* screen = nullptr;
+    // The player's keys, the controls page's wait for a key and the device
+    // prompts name; only the menus and prompts need it.
+    GameInput* input = nullptr;
 };
 
 }  // namespace kelvane

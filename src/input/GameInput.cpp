@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "input/InputAction.h"
+#include "input/KeyNames.h"
 
 namespace kelvane {
 namespace {
@@ -76,18 +77,97 @@ void GameInput::Trigger(int action) {
     triggered_.push_back(action);
 }
 
+// Both are polled every time, so that the key state's edges stay true for
+// each of them.
+bool GameInput::Pressed(KeyCode key, KeyCode padKey) {
+    const bool onKeys = keys_.IsKeyPressed(key);
+    const bool onPad = keys_.IsKeyPressed(padKey);
+    NoteDevice(onKeys, onPad);
+    return onKeys || onPad;
+}
+
+bool GameInput::Held(KeyCode key, KeyCode padKey) {
+    const bool onKeys = keys_.IsKeyHeld(key);
+    const bool onPad = keys_.IsKeyHeld(padKey);
+    NoteDevice(onKeys, onPad);
+    return onKeys || onPad;
+}
+
+void GameInput::NoteDevice(bool onKeys, bool onPad) {
+    if (onKeys) {
+        padLast_ = false;
+    } else if (onPad) {
+        padLast_ = true;
+    }
+}
+
+KeyCode GameInput::KeyOf(PlayerAction action) const {
+    return keyBindings.KeyOf(action);
+}
+
+// The pad follows the action, not the key: its controls are bound to the
+// shipped keys, so it presses the shipped key's twin whatever key the
+// player has moved the action to.
+KeyCode GameInput::PadKeyOf(PlayerAction action) {
+    return Key::PadOf(DefaultKeyBindings().KeyOf(action));
+}
+
+bool GameInput::ActionPressed(PlayerAction action) {
+    return Pressed(KeyOf(action), PadKeyOf(action));
+}
+
 void GameInput::OnPress(KeyCode key, int action) {
-    if (keys_.IsKeyPressed(key)) {
+    if (Pressed(key, Key::PadOf(key))) {
         Trigger(action);
     }
 }
 
-bool GameInput::OnHold(KeyCode key, int action) {
-    const bool held = keys_.IsKeyHeld(key);
+void GameInput::OnAction(PlayerAction playerAction, int action) {
+    if (ActionPressed(playerAction)) {
+        Trigger(action);
+    }
+}
+
+bool GameInput::OnHold(PlayerAction playerAction, int action) {
+    const bool held = Held(KeyOf(playerAction), PadKeyOf(playerAction));
     if (held) {
         Trigger(action);
     }
     return held;
+}
+
+void GameInput::AwaitKeyFor(PlayerAction action) {
+    awaiting_ = action;
+    captureArmed_ = false;
+}
+
+// The first frame only takes note of what is held already: a key last
+// polled while down would otherwise never show a press.
+void GameInput::CaptureKey() {
+    if (!captureArmed_) {
+        keys_.IsKeyHeld(Key::Escape);
+        keys_.IsKeyHeld(Key::PadOf(Key::Back));
+        for (const KeyCode key : BindableKeys()) {
+            keys_.IsKeyHeld(key);
+        }
+        captureArmed_ = true;
+        return;
+    }
+    const bool escape = keys_.IsKeyPressed(Key::Escape);
+    if (keys_.IsKeyPressed(Key::PadOf(Key::Back)) || escape) {
+        awaiting_.reset();
+        Trigger(ControlsSettingsCancelKey);
+        return;
+    }
+    for (const KeyCode key : BindableKeys()) {
+        if (keys_.IsKeyPressed(key)) {
+            BindKey(keyBindings, *awaiting_, key);
+            awaiting_.reset();
+            padLast_ = false;
+            Trigger(ControlsSettingsKeyChosen);
+            return;
+        }
+    }
 }
 
 void GameInput::MenuBindings(const std::string& overlay) {
@@ -103,6 +183,15 @@ void GameInput::MenuBindings(const std::string& overlay) {
         OnPress(Key::Right, GraphicsSettingsToggleRight);
         OnPress(Key::Down, GraphicsSettingsToggleDown);
         OnPress(Key::Up, GraphicsSettingsToggleUp);
+    } else if (overlay == "CONTROLSETTINGS") {
+        ControlsPageBindings();
+    } else if (overlay == "OPTIONSETTINGS") {
+        OnPress(Key::Enter, OptionsSettingsEnterSelection);
+        OnPress(Key::Left, OptionsSettingsToggleLeft);
+        OnPress(Key::Right, OptionsSettingsToggleRight);
+        OnPress(Key::Down, OptionsSettingsToggleDown);
+        OnPress(Key::Up, OptionsSettingsToggleUp);
+        BackBinding(OptionsSettingsEscape);
     } else if (overlay == "QUITBOXBLUE") {
         QuitBoxBindings();
     } else if (overlay == "MainMenuHowToPlayScreen") {
@@ -113,6 +202,19 @@ void GameInput::MenuBindings(const std::string& overlay) {
         OnPress(Key::Up, MainMenuToggleUp);
         OnPress(Key::Escape, MainMenuExit);
     }
+}
+
+void GameInput::ControlsPageBindings() {
+    if (awaiting_) {
+        CaptureKey();
+        return;
+    }
+    OnPress(Key::Enter, ControlsSettingsEnterSelection);
+    OnPress(Key::Left, ControlsSettingsToggleLeft);
+    OnPress(Key::Right, ControlsSettingsToggleRight);
+    OnPress(Key::Down, ControlsSettingsToggleDown);
+    OnPress(Key::Up, ControlsSettingsToggleUp);
+    BackBinding(ControlsSettingsEscape);
 }
 
 void GameInput::DefeatBindings(const std::string& overlay) {
@@ -142,7 +244,7 @@ void GameInput::ForestLevelBindings(GameFlowState& flow) {
             PauseMenuBindings();
         } else {
             MovementBindings();
-            OnPress(Key::LeftShift, PlayerDash);
+            OnAction(PlayerAction::Dash, PlayerDash);
             StaircaseBinding(flow);
             OpenPauseBindings();
         }
@@ -150,7 +252,7 @@ void GameInput::ForestLevelBindings(GameFlowState& flow) {
     if (AnyTutorialPrompt(flow)) {
         Trigger(PlayerResetMovement);
     }
-    OnPress(Key::Space, DialogueForestSelection);
+    OnAction(PlayerAction::Interact, DialogueForestSelection);
 }
 
 void GameInput::DungeonLevelBindings(GameFlowState& flow) {
@@ -161,9 +263,9 @@ void GameInput::DungeonLevelBindings(GameFlowState& flow) {
     } else {
         if (!flow.TutorialFreeze) {
             MovementBindings();
-            OnPress(Key::LeftShift, PlayerDash);
-            OnPress(Key::LeftCtrl, PlayerActivateAdrenaline);
-            OnPress(Key::C, PlayerAttack);
+            OnAction(PlayerAction::Dash, PlayerDash);
+            OnAction(PlayerAction::Adrenaline, PlayerActivateAdrenaline);
+            OnAction(PlayerAction::Attack, PlayerAttack);
             SkillBindings();
             StaircaseBinding(flow);
             OpenPauseBindings();
@@ -174,7 +276,7 @@ void GameInput::DungeonLevelBindings(GameFlowState& flow) {
             Trigger(PlayerResetMovement);
         }
     }
-    OnPress(Key::Space, DialogueDungeonSelection);
+    OnAction(PlayerAction::Interact, DialogueDungeonSelection);
 }
 
 void GameInput::OtherSceneBindings(const InputContext& context) {
@@ -210,10 +312,10 @@ void GameInput::GameplayBindings(GameFlowState& flow) {
         PauseMenuBindings();
     } else {
         MovementBindings();
-        OnPress(Key::C, PlayerAttack);
-        OnPress(Key::LeftShift, PlayerDash);
+        OnAction(PlayerAction::Attack, PlayerAttack);
+        OnAction(PlayerAction::Dash, PlayerDash);
         StaircaseBinding(flow);
-        OnPress(Key::LeftCtrl, PlayerActivateAdrenaline);
+        OnAction(PlayerAction::Adrenaline, PlayerActivateAdrenaline);
         SkillBindings();
         OpenPauseBindings();
     }
@@ -226,28 +328,28 @@ void GameInput::MovementBindings() {
     if (!(movingUp_ && movingDown_ && movingLeft_ && movingRight_)) {
         Trigger(PlayerResetMovement);
     }
-    movingUp_ = OnHold(Key::Up, PlayerMoveUp);
-    movingDown_ = OnHold(Key::Down, PlayerMoveDown);
-    movingLeft_ = OnHold(Key::Left, PlayerMoveLeft);
-    movingRight_ = OnHold(Key::Right, PlayerMoveRight);
+    movingUp_ = OnHold(PlayerAction::MoveUp, PlayerMoveUp);
+    movingDown_ = OnHold(PlayerAction::MoveDown, PlayerMoveDown);
+    movingLeft_ = OnHold(PlayerAction::MoveLeft, PlayerMoveLeft);
+    movingRight_ = OnHold(PlayerAction::MoveRight, PlayerMoveRight);
 }
 
 void GameInput::SkillBindings() {
-    OnPress(Key::Q, PlayerActivateIceShield);
-    OnPress(Key::W, PlayerActivateFireTornado);
-    OnPress(Key::Z, PlayerCollectItem);
+    OnAction(PlayerAction::IceShield, PlayerActivateIceShield);
+    OnAction(PlayerAction::FireTornado, PlayerActivateFireTornado);
+    OnAction(PlayerAction::PickUp, PlayerCollectItem);
 }
 
 void GameInput::StaircaseBinding(const GameFlowState& flow) {
-    // Space is polled even when there is no staircase, so that one press
+    // The key is polled even when there is no staircase, so that one press
     // never also turns a dialogue page.
-    if (keys_.IsKeyPressed(Key::Space) && flow.StaircaseReady) {
+    if (ActionPressed(PlayerAction::Interact) && flow.StaircaseReady) {
         Trigger(StaircaseLevelTransition);
     }
 }
 
 void GameInput::OpenPauseBindings() {
-    OnPress(Key::P, PauseMenuOpenMenu);
+    OnAction(PlayerAction::Pause, PauseMenuOpenMenu);
     OnPress(Key::Escape, PauseMenuOpenMenu);
 }
 
@@ -256,7 +358,7 @@ void GameInput::PauseMenuBindings() {
     OnPress(Key::Down, PauseMenuToggleDown);
     OnPress(Key::Left, PauseMenuToggleLeft);
     OnPress(Key::Right, PauseMenuToggleRight);
-    OnPress(Key::P, PauseMenuCloseMenu);
+    OnAction(PlayerAction::Pause, PauseMenuCloseMenu);
     OnPress(Key::Enter, PauseMenuEnterSelection);
     BackBinding(PauseMenuEscape);
 }

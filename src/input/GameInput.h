@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "input/ActionRegistry.h"
+#include "input/GamepadBindings.h"
 #include "input/InputContext.h"
 #include "input/KeyBindings.h"
 #include "input/KeyState.h"
@@ -32,12 +34,35 @@ public:
     // The player's keys for the gameplay actions; the shipped ones in replays
     // and fixed-step runs.
     KeyBindings keyBindings = DefaultKeyBindings();
+    // Which key each pad control presses, to name them in prompts.
+    GamepadBindings padBindings = DefaultGamepadBindings();
+
+    // Whether the last input that did something came from a gamepad, so
+    // prompts name the pad's control rather than the key.
+    bool LastInputFromPad() const { return padLast_; }
+
+    // On the controls page: the next bindable key pressed is bound to the
+    // action (ControlsSettingsKeyChosen), or Escape cancels
+    // (ControlsSettingsCancelKey).
+    void AwaitKeyFor(PlayerAction action);
+    bool AwaitingKey() const { return awaiting_.has_value(); }
 
 private:
     void Trigger(int action);
+    bool Pressed(KeyCode key, KeyCode padKey);
+    bool Held(KeyCode key, KeyCode padKey);
+    void NoteDevice(bool onKeys, bool onPad);
+    KeyCode KeyOf(PlayerAction action) const;
+    static KeyCode PadKeyOf(PlayerAction action);
+    bool ActionPressed(PlayerAction action);
+    // A fixed key (the menus'), with the pad control bound to it.
     void OnPress(KeyCode key, int action);
-    bool OnHold(KeyCode key, int action);
+    // A player action's key, with the pad control of the action.
+    void OnAction(PlayerAction playerAction, int action);
+    bool OnHold(PlayerAction playerAction, int action);
     void BackBinding(int action);
+    void ControlsPageBindings();
+    void CaptureKey();
 
     void MenuBindings(const std::string& overlay);
     void DefeatBindings(const std::string& overlay);
@@ -63,6 +88,9 @@ private:
     bool movingDown_ = false;
     bool movingLeft_ = false;
     bool movingRight_ = false;
+    bool padLast_ = false;
+    std::optional<PlayerAction> awaiting_;
+    bool captureArmed_ = false;
 };
 
 }  // namespace kelvane

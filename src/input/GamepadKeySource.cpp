@@ -14,12 +14,12 @@ GamepadKeySource::GamepadKeySource(std::unique_ptr<IKeySource> keyboard,
       bindings_(std::move(bindings)) {}
 
 bool GamepadKeySource::IsDown(KeyCode key) const {
-    if (keyboard_->IsDown(key)) {
-        return true;
+    if ((key & Key::kPadFlag) == 0) {
+        return keyboard_->IsDown(key);
     }
     const auto pad = gamepad_->Read();
     NoteConnection(pad);
-    return pad && IsPadDown(*pad, key);
+    return pad && IsPadDown(*pad, static_cast<KeyCode>(key & ~Key::kPadFlag));
 }
 
 bool GamepadKeySource::IsPadDown(const platform::GamepadReading& pad, KeyCode key) const {

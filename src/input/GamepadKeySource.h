@@ -10,8 +10,10 @@
 namespace kelvane {
 
 // The keyboard and a gamepad together: a key is down while it is held on the
-// keyboard or while a pad control bound to it is. A pad plugged in or pulled
-// out is logged; the keyboard goes on working either way.
+// keyboard, and Key::PadOf(key) while a pad control bound to the key is. The
+// two stay apart so that the pad follows an action when a player moves it
+// to another key. A pad plugged in or pulled out is logged; the keyboard
+// goes on working either way.
 class GamepadKeySource : public IKeySource {
 public:
     GamepadKeySource(std::unique_ptr<IKeySource> keyboard, std::unique_ptr<IGamepadSource> gamepad,

@@ -15,6 +15,23 @@ KeyBindings DefaultKeyBindings() {
                         Key::Q, Key::W, Key::LeftCtrl, Key::Space, Key::P}};
 }
 
+std::optional<PlayerAction> ActionOnKey(const KeyBindings& bindings, KeyCode key) {
+    for (std::size_t i = 0; i < bindings.keys.size(); ++i) {
+        if (bindings.keys[i] == key) {
+            return static_cast<PlayerAction>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+void BindKey(KeyBindings& bindings, PlayerAction action, KeyCode key) {
+    KeyCode& own = bindings.keys[static_cast<std::size_t>(action)];
+    if (const auto holder = ActionOnKey(bindings, key)) {
+        bindings.keys[static_cast<std::size_t>(*holder)] = own;
+    }
+    own = key;
+}
+
 std::string_view PlayerActionName(PlayerAction action) {
     return kPlayerActionNames[static_cast<std::size_t>(action)];
 }

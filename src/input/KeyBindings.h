@@ -41,6 +41,14 @@ struct KeyBindings {
 // The shipped bindings: the arrows, Left Shift, C, Z, Q, W, Left Ctrl, Space, P.
 KeyBindings DefaultKeyBindings();
 
+// The action bound to the key, if any.
+std::optional<PlayerAction> ActionOnKey(const KeyBindings& bindings, KeyCode key);
+
+// Binds the key to the action. Where another action holds the key, the two
+// swap: it takes the action's old key, so no action is ever left without one
+// and no key ever means two.
+void BindKey(KeyBindings& bindings, PlayerAction action, KeyCode key);
+
 // The action's name as the settings file writes it ("MoveUp", "Attack", ...).
 std::string_view PlayerActionName(PlayerAction action);
 std::optional<PlayerAction> PlayerActionNamed(std::string_view name);

@@ -45,6 +45,14 @@ inline constexpr KeyCode RightCtrl = 0xA3;
 // The browser's Back key: no key the game reads on a keyboard, it is what a
 // gamepad's back button presses, so that it steps back without quitting.
 inline constexpr KeyCode Back = 0xA6;
+
+// A gamepad control stands apart from the key it is bound to, so that a
+// player's own keys and the pad never press one another: a pad control
+// bound to key K is down as PadOf(K).
+inline constexpr KeyCode kPadFlag = 0x100;
+constexpr KeyCode PadOf(KeyCode key) {
+    return static_cast<KeyCode>(key | kPadFlag);
+}
 }  // namespace Key
 
 }  // namespace kelvane

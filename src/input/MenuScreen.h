@@ -22,8 +22,9 @@ public:
     virtual void Highlight(const std::string& group, int index, int count) = 0;
     // The settings overlays' tab strip, or kNoEntity.
     virtual Entity SwitchChannel() const = 0;
-    // Swaps the audio and graphics settings pages a quarter second from now.
-    virtual void RequestPanelSwitch() = 0;
+    // Opens the named settings page in place of the open one a quarter
+    // second from now.
+    virtual void RequestPanelSwitch(const std::string& page) = 0;
 
     virtual bool IsFullScreen() const = 0;
     virtual void ToggleFullScreen() = 0;

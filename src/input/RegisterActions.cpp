@@ -4,9 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "input/ControlsMenuActions.h"
 #include "input/FlowActions.h"
 #include "input/GameplayActions.h"
 #include "input/InputAction.h"
+#include "input/OptionsMenuActions.h"
 #include "input/PauseMenuActions.h"
 #include "input/QuitMenuActions.h"
 #include "input/ScrolledMenuActions.h"
@@ -75,6 +77,20 @@ constexpr std::array<std::pair<int, void (*)(ActionContext&)>, kInputActionCount
     {DialogueDungeonSelection, AdvanceDungeonDialogue},
     {StaircaseLevelTransition, TakeStaircase},
     {IntroSceneSkip, SkipIntroScene},
+    {ControlsSettingsEnterSelection, EnterControlsSelection},
+    {ControlsSettingsToggleLeft, ControlsLeft},
+    {ControlsSettingsToggleRight, ControlsRight},
+    {ControlsSettingsToggleDown, ControlsDown},
+    {ControlsSettingsToggleUp, ControlsUp},
+    {ControlsSettingsEscape, EscapeControls},
+    {ControlsSettingsKeyChosen, ShowChosenKey},
+    {ControlsSettingsCancelKey, CancelKeyChoice},
+    {OptionsSettingsEnterSelection, EnterOptionsSelection},
+    {OptionsSettingsToggleLeft, OptionsLeft},
+    {OptionsSettingsToggleRight, OptionsRight},
+    {OptionsSettingsToggleDown, OptionsDown},
+    {OptionsSettingsToggleUp, OptionsUp},
+    {OptionsSettingsEscape, EscapeOptions},
 }};
 
 }  // namespace

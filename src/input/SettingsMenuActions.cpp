@@ -1,13 +1,10 @@
 #include "input/SettingsMenuActions.h"
 
-#include <glm/vec2.hpp>
-
 #include "audio/VolumeSteps.h"
-#include "events/EventBus.h"
-#include "events/Events.h"
 #include "input/ActionContext.h"
 #include "input/MenuScreen.h"
 #include "input/MenuSounds.h"
+#include "input/SettingsTabs.h"
 #include "systems/AudioSystem.h"
 #include "world/World.h"
 
@@ -22,27 +19,11 @@ constexpr const char* kGraphicsGroup = "Boundary1";
 enum AudioRow { kAudioTab = 0, kMusic, kEffects, kAudioSpare, kAudioBack };
 enum GraphicsRow { kGraphicsTab = 0, kFullScreen, kGraphicsSpare, kGraphicsBack };
 
-// The tab strip's bands: Left pressed, Right pressed.
-constexpr glm::vec2 kLeftBandMin{0.0f, 0.0f};
-constexpr glm::vec2 kLeftBandMax{1.0f, 0.3333f};
-constexpr glm::vec2 kRightBandMin{0.0f, 0.333f};
-constexpr glm::vec2 kRightBandMax{1.0f, 0.6667f};
-
 void MoveRow(ActionContext& context, int by, int rows, const char* group) {
     int& row = context.world.gameFlow.SettingsSelection;
     PlayTick(context.world);
     row = (row + by + rows) % rows;
     context.screen->Highlight(group, row, rows);
-}
-
-// Left is -1, right +1: the tab strip shows the key pressed, and the other
-// page follows a moment later.
-void PressTab(ActionContext& context, int direction) {
-    PlayTick(context.world);
-    const bool left = direction < 0;
-    Publish(ChangeTextureUV{context.screen->SwitchChannel(), left ? kLeftBandMin : kRightBandMin,
-                            left ? kLeftBandMax : kRightBandMax});
-    context.screen->RequestPanelSwitch();
 }
 
 // A press at either end changes nothing, and so keeps nothing.
@@ -63,7 +44,7 @@ void ChangeVolume(ActionContext& context, int row, int direction) {
 void AudioSideways(ActionContext& context, int direction) {
     const int row = context.world.gameFlow.SettingsSelection;
     if (row == kAudioTab) {
-        PressTab(context, direction);
+        PressSettingsTab(context, direction, "AUDIOSETTINGS");
     } else if (row == kMusic || row == kEffects) {
         ChangeVolume(context, row, direction);
     }
@@ -71,7 +52,7 @@ void AudioSideways(ActionContext& context, int direction) {
 
 void GraphicsSideways(ActionContext& context, int direction) {
     if (context.world.gameFlow.SettingsSelection == kGraphicsTab) {
-        PressTab(context, direction);
+        PressSettingsTab(context, direction, "GRAPHICSETTINGS");
     } else {
         PlayTick(context.world);
     }

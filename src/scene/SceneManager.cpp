@@ -37,6 +37,12 @@ bool IsDefeatOrVictory(const std::string& scene) {
 
 constexpr int kAudioSettingsButtons = 5;
 
+// The main menu's settings pages, which the tab row switches between.
+bool IsSettingsPage(const std::string& name) {
+    return name == "AUDIOSETTINGS" || name == "GRAPHICSETTINGS" || name == "CONTROLSETTINGS" ||
+           name == "OPTIONSETTINGS";
+}
+
 // Health and adrenaline returned to after a defeat or a victory.
 constexpr int kRestartHealth = 0;
 constexpr float kRestartAdrenaline = 100.0f;
@@ -318,13 +324,12 @@ void SceneManager::RunSettingsSwitchTimer() {
     settingsSwitchTimer = kSettingsSwitchDelay;
     settingsSwitchPending = false;
     UIPresetManager& presets = presets_;
-    if (presets.CurrentPreset() == "AUDIOSETTINGS") {
-        presets.LoadUIPreset("GRAPHICSETTINGS", true);
-    } else if (presets.CurrentPreset() == "GRAPHICSETTINGS") {
-        presets.LoadUIPreset("AUDIOSETTINGS", true);
-        presets.HighlightPresetButton("Boundary0", 0, kAudioSettingsButtons);
-    } else {
+    if (!IsSettingsPage(presets.CurrentPreset()) || !IsSettingsPage(settingsSwitchTarget)) {
         return;
+    }
+    presets.LoadUIPreset(settingsSwitchTarget, true);
+    if (settingsSwitchTarget == "AUDIOSETTINGS") {
+        presets.HighlightPresetButton("Boundary0", 0, kAudioSettingsButtons);
     }
     // The tab shows which of the two pages is open.
     Publish(ChangeTextureUV{presets.SwitchChannel(), {0.0f, 0.6667f}, {1.0f, 1.0f}});

@@ -91,6 +91,8 @@ public:
     std::unordered_map<std::string, std::uint64_t> cutsceneIndices;
     std::string startScene;
     bool settingsSwitchPending = false;
+    // The settings page the pending switch opens.
+    std::string settingsSwitchTarget;
     float settingsSwitchTimer = kSettingsSwitchDelay;
 
 private:

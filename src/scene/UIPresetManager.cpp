@@ -38,6 +38,7 @@ constexpr ButtonRule kButtonRules[] = {
     {{"GRAPHICSETTINGS"}, "Boundary13", "Boundary1", 2},
     {{"GRAPHICSETTINGS"}, "Boundary14", "Boundary1", 3},
     {{"AUDIOSETTINGS", "GRAPHICSETTINGS"}, "SwitchChannel", nullptr, 0},
+    {{"CONTROLSETTINGS", "OPTIONSETTINGS"}, "SwitchChannel", nullptr, 0},
     {{"QUITBOX", "QUITBOXBLUE", "QUITBOXBLUE2"}, "YesBoundary", "QuitBoxBoundary", 0},
     {{"QUITBOX", "QUITBOXBLUE", "QUITBOXBLUE2"}, "NoBoundary", "QuitBoxBoundary", 1},
 };

@@ -1,6 +1,8 @@
 #include "scripts/MenuScripts.h"
 
+#include "scripts/ControlsPage.h"
 #include "scripts/FullscreenCheckBox.h"
+#include "scripts/OptionsPage.h"
 #include "scripts/QuitConfirmation.h"
 #include "scripts/SettingsSlider.h"
 #include "scripts/SettingsWidget.h"
@@ -36,6 +38,8 @@ std::unique_ptr<Script> MakeMenuScript(std::string_view name, ActionContext& con
     }
     if (name == "SettingsSlider") return std::make_unique<SettingsSlider>(context);
     if (name == "FullscreenCheckBox") return std::make_unique<FullscreenCheckBox>(context);
+    if (name == "ControlsPage") return std::make_unique<ControlsPage>(context);
+    if (name == "OptionsPage") return std::make_unique<OptionsPage>(context);
     if (name == "UISlider") return std::make_unique<UISlider>(context);
     if (name == "UIWindow") return std::make_unique<UIWindow>(context);
     if (name == "UIFullScreen") return std::make_unique<SettingsRowLabel>(context, 0, "Fullscreen");

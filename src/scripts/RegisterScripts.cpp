@@ -13,7 +13,7 @@ namespace kelvane {
 namespace {
 
 // The names scene files give scripts, in table order.
-constexpr std::array<std::string_view, 59> kScriptNames{
+constexpr std::array<std::string_view, 61> kScriptNames{
     "DungeonCollapse",
     "HPBehaviour",
     "ActivateAdrenalineParticles",
@@ -73,6 +73,8 @@ constexpr std::array<std::string_view, 59> kScriptNames{
     "UIHoverText3",
     "UIHoverText4",
     "UIHoverText5",
+    "ControlsPage",
+    "OptionsPage",
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace kelvane::test {
 
 // Stands in for the engine's overlays and window: lists every request as a
-// line ("open AUDIOSETTINGS", "highlight Boundary0 2/5", "close", "switch",
+// line ("open AUDIOSETTINGS", "highlight Boundary0 2/5", "close", "switch GRAPHICSETTINGS",
 // "fullscreen", "settings changed") and keeps the full-screen flag.
 class FakeMenuScreen : public MenuScreen {
 public:
@@ -19,7 +19,7 @@ public:
                         std::to_string(count));
     }
     Entity SwitchChannel() const override { return switchChannel; }
-    void RequestPanelSwitch() override { calls.push_back("switch"); }
+    void RequestPanelSwitch(const std::string& page) override { calls.push_back("switch " + page); }
     bool IsFullScreen() const override { return fullScreen; }
     void ToggleFullScreen() override {
         fullScreen = !fullScreen;

@@ -82,6 +82,30 @@ TEST_F(GamepadInputTest, PadControlsDriveTheSceneActionsLikeTheirKeys) {
                                                    PlayerActivateFireTornado, PauseMenuOpenMenu}));
 }
 
+// A player's keys move actions, never the pad: X attacks from whichever key
+// Attack is on, and does not press what its old key now means.
+TEST_F(GamepadInputTest, ThePadFollowsTheActionToItsNewKey) {
+    constexpr int kButtonX = 2;
+    BindKey(input.keyBindings, PlayerAction::Attack, Key::Z);
+    ASSERT_EQ(input.keyBindings.KeyOf(PlayerAction::PickUp), Key::C);
+    gamepad->pad = Pad();
+    gamepad->pad->buttons[kButtonX] = true;
+    EXPECT_EQ(Frame(kMainLevel), (std::vector<int>{PlayerResetMovement, PlayerAttack}));
+    EXPECT_TRUE(input.LastInputFromPad());
+
+    gamepad->pad = Pad();
+    Frame(kMainLevel);
+    keys->held = {Key::C};
+    EXPECT_EQ(Frame(kMainLevel), (std::vector<int>{PlayerResetMovement, PlayerCollectItem}));
+    EXPECT_FALSE(input.LastInputFromPad());
+
+    // The menus' keys stay the pad's even when a player action took them.
+    keys->held.clear();
+    BindKey(input.keyBindings, PlayerAction::MoveDown, 'S');
+    gamepad->pad->buttons[kDpadDown] = true;
+    EXPECT_EQ(Frame(kMainMenu), std::vector<int>{MainMenuToggleDown});
+}
+
 // B is "back": it does what Escape does where Escape steps back, and
 // nothing where Escape would quit the game.
 TEST_F(GamepadInputTest, BStepsBackWhereEscapeDoesAndNeverQuits) {

@@ -36,7 +36,7 @@ TEST(InputActionNames, EveryActionIsRegisteredUnderTheNameItsIndexGives) {
 }
 
 TEST(InputActionNames, AnythingOutsideTheTableIsNull) {
-    for (const int index : {-1, 56, 1000}) {
+    for (const int index : {-1, static_cast<int>(kInputActionCount), 1000}) {
         EXPECT_EQ(ActionName(index), "Null") << index;
     }
     for (const char* name : {"playerMoveUp", "PlayerMoveUp ", "", "Null"}) {

@@ -181,7 +181,7 @@ TEST_F(SettingsMenuTest, VolumeStepsFromTheShippedSettingsLandOnExactTenths) {
     }
 }
 
-TEST_F(SettingsMenuTest, TheTabRowShowsTheKeyAndAsksForTheOtherPage) {
+TEST_F(SettingsMenuTest, TheTabRowShowsTheKeyAndAsksForThePageOnThatSide) {
     AudioSettingsLeft(context);
     GraphicsSettingsRight(context);
     ASSERT_EQ(bands.size(), 2u);
@@ -189,7 +189,8 @@ TEST_F(SettingsMenuTest, TheTabRowShowsTheKeyAndAsksForTheOtherPage) {
     EXPECT_FLOAT_EQ(bands[0].uvMax.y, 0.3333f);
     EXPECT_FLOAT_EQ(bands[1].uvMin.y, 0.333f);
     EXPECT_FLOAT_EQ(bands[1].uvMax.y, 0.6667f);
-    EXPECT_EQ(screen.calls, (std::vector<std::string>{"switch", "switch"}));
+    EXPECT_EQ(screen.calls,
+              (std::vector<std::string>{"switch OPTIONSETTINGS", "switch CONTROLSETTINGS"}));
 
     Flow().SettingsSelection = 1;
     GraphicsSettingsLeft(context);

@@ -132,7 +132,9 @@ const std::set<std::string>& Scripts() {
                                                    "UIHoverText4",
                                                    "DialogueBox1",
                                                    "UIHoverText5",
-                                                   "DialogueBox2"};
+                                                   "DialogueBox2",
+                                                   "ControlsPage",
+                                                   "OptionsPage"};
     return kScripts;
 }
 
