@@ -124,6 +124,7 @@ void CollisionSystem::NoteFacts(Entity entity) {
                       record != nullptr,
                       collider.IsTrigger,
                       CountsAsRotated(collider.Box),
+                      false,
                       collider.Box.Min_Position,
                       collider.Box.Max_Position};
 }
@@ -199,7 +200,11 @@ void CollisionSystem::PlaceColliders() {
         }
         NoteFacts(entity);
         if (partition.IsEnabled() && JoinsPartitionEachStep(facts_[entity].type)) {
-            partition.Insert(entity);
+            // The partition tests the transform's rotation, the box query the
+            // box's: only when they agree do both find the same leaves.
+            facts_[entity].leavesMatchBox =
+                partition.Insert(entity) &&
+                CountsAsRotated(transform.Rotation) == facts_[entity].rotated;
         }
     }
     factsHold_ = true;
@@ -215,13 +220,10 @@ void CollisionSystem::TestBodies() {
         switch (TypeOf(entity)) {
             case EntityType::Player:
                 TestPlayer(entity);
-                KeepOutOfWalls(entity);
+                KeepOutOfWalls(entity, nullptr);
                 break;
             case EntityType::Enemy:
-                TestEnemy(entity);
-                if (IsCandidate(entity)) {
-                    KeepOutOfWalls(entity);
-                }
+                TestEnemyAndKeepOutOfWalls(entity);
                 break;
             case EntityType::Arrow:
             case EntityType::ExplosiveArrow:
@@ -256,9 +258,23 @@ void CollisionSystem::TestPlayer(Entity player) {
     }
 }
 
-void CollisionSystem::TestEnemy(Entity enemy) {
+// An enemy that joined the partition this step and has not moved since lies
+// in exactly the leaves its box covers, so while no handler has run the
+// leaf neighbours found for its own tests are also the walls' candidates.
+void CollisionSystem::TestEnemyAndKeepOutOfWalls(Entity enemy) {
     Borrowed found(*this);
-    for (const Entity other : CandidatesOf(enemy, *found)) {
+    const std::vector<Entity>& candidates = CandidatesOf(enemy, *found);
+    TestEnemy(enemy, candidates);
+    if (!IsCandidate(enemy)) {
+        return;
+    }
+    const bool sameCandidates =
+        factsHold_ && (!world_.collisionPartition.IsEnabled() || facts_[enemy].leavesMatchBox);
+    KeepOutOfWalls(enemy, sameCandidates ? &candidates : nullptr);
+}
+
+void CollisionSystem::TestEnemy(Entity enemy, const std::vector<Entity>& candidates) {
+    for (const Entity other : candidates) {
         if (other == enemy || !IsCandidate(other)) {
             continue;
         }
@@ -317,14 +333,16 @@ void CollisionSystem::TestEnemyProjectile(Entity projectile) {
 }
 
 // Walls in list order, each tested from where the previous one left the body.
-void CollisionSystem::KeepOutOfWalls(Entity entity) {
+void CollisionSystem::KeepOutOfWalls(Entity entity, const std::vector<Entity>* underBox) {
     const float dt = world_.clock.fixedDeltaTime;
     MovingBody body = MovingBodyOf(world_, entity);
     // Resolving moves the box but never turns it.
     const bool rotated = CountsAsRotated(body.collider.Box);
     Borrowed found(*this);
+    const std::vector<Entity>& candidates =
+        underBox != nullptr ? *underBox : CandidatesIn(body.collider.Box, *found);
     // Resolving publishes nothing, so the facts hold or not for the whole walk.
-    for (const Entity other : CandidatesIn(body.collider.Box, *found)) {
+    for (const Entity other : candidates) {
         if (other != entity && IsWallInReach(body.collider.Box, rotated, other)) {
             Resolve(body, ColliderOf(world_, other), dt);
         }

@@ -32,10 +32,12 @@ private:
     void ReleaseMovingBodies();
 
     void TestPlayer(Entity player);
-    void TestEnemy(Entity enemy);
+    void TestEnemyAndKeepOutOfWalls(Entity enemy);
+    void TestEnemy(Entity enemy, const std::vector<Entity>& candidates);
     void TestProjectile(Entity projectile, bool inPartition);
     void TestEnemyProjectile(Entity projectile);
-    void KeepOutOfWalls(Entity body);
+    // `underBox`, when given, are the candidates under the body's box.
+    void KeepOutOfWalls(Entity body, const std::vector<Entity>* underBox);
 
     // The bodies that may touch the entity (or lie under the box): from the
     // partition, through `found`, when it is enabled, otherwise every body of
@@ -57,6 +59,8 @@ private:
         bool typed = false;
         bool trigger = false;
         bool rotated = false;
+        // Joined the partition this step, in the leaves a query with its box finds.
+        bool leavesMatchBox = false;
         glm::vec2 min{0.0f, 0.0f};
         glm::vec2 max{0.0f, 0.0f};
     };

@@ -140,10 +140,12 @@ private:
 };
 
 // What one insertion needs besides the body: the ECS for the bodies a
-// division moves down, and where to note the leaves the body lands in.
+// division moves down, where to note the leaves the body lands in, and the
+// partition, which notes every node that lists each body.
 struct CollisionPartition::Insertion {
     EcsCore& ecs;
     std::vector<const Node*>* landed;
+    CollisionPartition& partition;
 };
 
 struct CollisionPartition::Node {
@@ -161,12 +163,13 @@ struct CollisionPartition::Node {
         Node* node = this;
         while (node->Overlaps(body)) {
             node->entities.Append(body.id);
+            insertion.partition.NoteListed(body.id, node);
             if (!node->divided) {
                 if (insertion.landed != nullptr) {
                     insertion.landed->push_back(node);
                 }
                 if (node->entities.Size() > kCapacity && node->depth < kMaxDepth) {
-                    node->Subdivide(insertion.ecs);
+                    node->Subdivide(insertion);
                 }
                 return;
             }
@@ -179,7 +182,8 @@ struct CollisionPartition::Node {
 
     // The bodies moved down are not noted again: the leaf they were noted in
     // is divided now, which tells queries to walk from the root.
-    void Subdivide(EcsCore& ecs) {
+    void Subdivide(const Insertion& insertion) {
+        EcsCore& ecs = insertion.ecs;
         const glm::vec2 lo = bounds.Min_Position;
         const glm::vec2 hi = bounds.Max_Position;
         const glm::vec2 mid = bounds.Pivot;
@@ -188,7 +192,7 @@ struct CollisionPartition::Node {
         children[1] = std::make_unique<Node>(mid, hi, next);
         children[2] = std::make_unique<Node>(lo, mid, next);
         children[3] = std::make_unique<Node>(glm::vec2{mid.x, lo.y}, glm::vec2{hi.x, mid.y}, next);
-        const Insertion moving{ecs, nullptr};
+        const Insertion moving{ecs, nullptr, insertion.partition};
         for (const Entity member : entities.Items()) {
             if (const std::optional<Body> body = BodyOf(ecs, member)) {
                 for (auto& child : children) {
@@ -200,6 +204,8 @@ struct CollisionPartition::Node {
         divided = true;
     }
 
+    // Walks every path that lists the entity, for when its noted nodes are
+    // from another tree.
     void Remove(Entity entity) {
         if (!entities.Remove(entity) || !divided) {
             return;
@@ -239,7 +245,9 @@ CollisionPartition::CollisionPartition(EcsCore& ecs)
       seenIn_(MAX_ENTITIES, 0),
       joinedRootAt_(MAX_ENTITIES, 0),
       landedIn_(MAX_ENTITIES),
-      landedInTree_(MAX_ENTITIES, 0) {}
+      landedInTree_(MAX_ENTITIES, 0),
+      listedIn_(MAX_ENTITIES),
+      listedInTree_(MAX_ENTITIES, 0) {}
 
 CollisionPartition::~CollisionPartition() = default;
 
@@ -259,25 +267,44 @@ void CollisionPartition::Reset() {
     ++tree_;
 }
 
-void CollisionPartition::Insert(Entity entity) {
+bool CollisionPartition::Insert(Entity entity) {
     if (!IsEnabled()) {
-        return;
+        return false;
     }
     const std::optional<Body> body = BodyOf(ecs_, entity);
     if (!body || !root_->Overlaps(*body) || root_->entities.Contains(entity)) {
-        return;
+        return false;
     }
     joinedRootAt_[entity] = joins_++;
     std::vector<const Node*>& landed = landedIn_[entity];
     landed.clear();
-    root_->Insert(*body, Insertion{ecs_, &landed});
+    listedIn_[entity].clear();
+    listedInTree_[entity] = tree_;
+    root_->Insert(*body, Insertion{ecs_, &landed, *this});
     landedInTree_[entity] = tree_;
+    return true;
 }
 
-void CollisionPartition::Remove(Entity entity) {
-    if (IsEnabled()) {
-        root_->Remove(entity);
+void CollisionPartition::NoteListed(Entity entity, Node* node) {
+    if (listedInTree_[entity] == tree_) {
+        listedIn_[entity].push_back(node);
     }
+}
+
+// Bodies leave every step, so removal goes straight to the nodes that list
+// the body instead of searching the tree for them.
+void CollisionPartition::Remove(Entity entity) {
+    if (!IsEnabled() || entity >= MAX_ENTITIES) {
+        return;
+    }
+    if (listedInTree_[entity] != tree_) {
+        root_->Remove(entity);
+        return;
+    }
+    for (Node* node : listedIn_[entity]) {
+        node->entities.Remove(entity);
+    }
+    listedIn_[entity].clear();
 }
 
 std::vector<Entity> CollisionPartition::Query(Entity entity) {
@@ -383,6 +410,10 @@ void CollisionPartition::Collapse() {
     if (IsEnabled() && root_->divided && root_->entities.Size() < kCapacity) {
         root_->Merge(joinedRootAt_);
         ++tree_;
+        for (const Entity member : root_->entities.Items()) {
+            listedIn_[member].assign(1, root_.get());
+            listedInTree_[member] = tree_;
+        }
     }
 }
 

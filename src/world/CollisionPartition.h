@@ -38,8 +38,9 @@ public:
     void Reset();
 
     // Bodies need a transform and a collider; others overlap nothing. Adding
-    // an entity the root already lists changes nothing.
-    void Insert(Entity entity);
+    // an entity the root already lists changes nothing. True when the entity
+    // joined.
+    bool Insert(Entity entity);
     void Remove(Entity entity);
 
     // The bodies sharing a leaf with the entity (itself included), leaf by
@@ -72,6 +73,7 @@ private:
     // Answers from the leaves the entity landed in, unless one of them has
     // divided since or the tree was rebuilt.
     bool QueryLandedLeaves(Entity entity, std::vector<Entity>& out);
+    void NoteListed(Entity entity, Node* node);
 
     EcsCore& ecs_;
     std::unique_ptr<Node> root_;
@@ -86,6 +88,9 @@ private:
     // belong to: nodes live until the root merges or the partition resets.
     std::vector<std::vector<const Node*>> landedIn_;
     std::vector<std::uint32_t> landedInTree_;
+    // Every node listing each body, while that tree stands.
+    std::vector<std::vector<Node*>> listedIn_;
+    std::vector<std::uint32_t> listedInTree_;
     std::uint32_t tree_ = 1;
 };
 
