@@ -119,14 +119,19 @@ void CollisionSystem::Raise(Event event) {
 void CollisionSystem::NoteFacts(Entity entity) {
     const ColliderComponent& collider = ColliderOf(world_, entity);
     const auto* record = FindComponent<EntityComponent>(world_.ecs, entity);
-    facts_[entity] = {step_,
-                      record != nullptr ? record->Type : EntityType::None,
-                      record != nullptr,
-                      collider.IsTrigger,
-                      CountsAsRotated(collider.Box),
-                      false,
-                      collider.Box.Min_Position,
-                      collider.Box.Max_Position};
+    const int type = record != nullptr ? record->Type : EntityType::None;
+    const bool typed = record != nullptr;
+    facts_[entity] = {
+        .step = step_,
+        .type = type,
+        .typed = typed,
+        .trigger = collider.IsTrigger,
+        .rotated = CountsAsRotated(collider.Box),
+        .wall = typed && (type == EntityType::Wall || type == EntityType::BreakableWall),
+        .enemyNotes = typed && (collider.IsTrigger || type == EntityType::Player),
+        .min = collider.Box.Min_Position,
+        .max = collider.Box.Max_Position,
+    };
 }
 
 inline bool CollisionSystem::IsCandidate(Entity entity) const {
@@ -157,16 +162,25 @@ inline bool CollisionSystem::IsWallInReach(const BoundingBox& box, bool rotated,
     if (other >= MAX_ENTITIES) {
         return false;
     }
+    // Most candidates fail one test or another at random, so every test is
+    // made and joined without branching.
     const BodyFacts& facts = facts_[other];
-    if (facts.step != step_ || !facts.typed ||
-        (facts.type != EntityType::Wall && facts.type != EntityType::BreakableWall)) {
-        return false;
-    }
-    if (rotated || facts.rotated) {
+    const bool overlap = (box.Min_Position.x < facts.max.x) & (box.Min_Position.y < facts.max.y) &
+                         (facts.min.x < box.Max_Position.x) & (facts.min.y < box.Max_Position.y);
+    return (facts.step == step_) & facts.wall & (rotated | facts.rotated | overlap);
+}
+
+// Whether the enemy's tests could do anything with the body: record it as a
+// trigger's visitor or touch it as the player.
+inline bool CollisionSystem::MayConcernEnemy(Entity other) const {
+    if (!factsHold_) {
         return true;
     }
-    return box.Min_Position.x < facts.max.x && box.Min_Position.y < facts.max.y &&
-           facts.min.x < box.Max_Position.x && facts.min.y < box.Max_Position.y;
+    if (other >= MAX_ENTITIES) {
+        return false;
+    }
+    const BodyFacts& facts = facts_[other];
+    return (facts.step == step_) & facts.enemyNotes;
 }
 
 void CollisionSystem::Update() {
@@ -275,7 +289,7 @@ void CollisionSystem::TestEnemyAndKeepOutOfWalls(Entity enemy) {
 
 void CollisionSystem::TestEnemy(Entity enemy, const std::vector<Entity>& candidates) {
     for (const Entity other : candidates) {
-        if (other == enemy || !IsCandidate(other)) {
+        if (!MayConcernEnemy(other) || other == enemy || !IsCandidate(other)) {
             continue;
         }
         if (MayBeTrigger(other)) {

@@ -61,6 +61,10 @@ private:
         bool rotated = false;
         // Joined the partition this step, in the leaves a query with its box finds.
         bool leavesMatchBox = false;
+        // A wall or breakable wall; a trigger or the player, which an enemy's
+        // tests take note of.
+        bool wall = false;
+        bool enemyNotes = false;
         glm::vec2 min{0.0f, 0.0f};
         glm::vec2 max{0.0f, 0.0f};
     };
@@ -68,6 +72,7 @@ private:
     int TypeOf(Entity entity) const;
     // False only when the facts say for sure that the pair cannot interact.
     bool MayBeTrigger(Entity entity) const;
+    bool MayConcernEnemy(Entity other) const;
     bool IsWallInReach(const BoundingBox& box, bool rotated, Entity other) const;
     template <typename Event>
     void Raise(Event event);

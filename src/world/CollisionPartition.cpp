@@ -38,105 +38,43 @@ bool OverlapsBounds(const BoundingBox& bounds, const BoundingBox& box, bool rota
 
 }  // namespace
 
-// A leaf's list in insertion order. Past a few dozen entries membership is
-// kept in a bitset instead of being searched for. Once a node has children
-// only its members count, never their order (queries and division read
-// leaves), so a divided node keeps the bitset alone and adds and removes in
-// constant time.
+// A leaf's list in insertion order; a divided node keeps only its count.
+// Which nodes list a body the partition notes per body, so no node keeps
+// a membership set.
 class CollisionPartition::NodeEntities {
 public:
-    static constexpr std::size_t kIndexedFrom = 64;
-
-    bool Contains(Entity entity) const {
-        if (entity >= MAX_ENTITIES) {
-            return false;
-        }
-        if (members_) {
-            return members_->test(entity);
-        }
-        return std::find(order_.begin(), order_.end(), entity) != order_.end();
-    }
-
-    void Append(Entity entity) {
+    void Append(Entity entity, bool leaf) {
         ++count_;
-        if (!ordered_) {
-            members_->set(entity);
-            return;
-        }
-        order_.push_back(entity);
-        if (members_) {
-            members_->set(entity);
-        } else if (order_.size() >= kIndexedFrom) {
-            IndexMembers();
+        if (leaf) {
+            order_.push_back(entity);
         }
     }
 
-    // Lists hold an id at most once. Bodies come and go within a step, so
-    // the one to remove is usually among the last added.
-    bool Remove(Entity entity) {
-        if (ordered_ && !members_) {
-            // Searching once, from the back, answers membership too.
-            const auto found = std::find(order_.rbegin(), order_.rend(), entity);
-            if (found == order_.rend()) {
-                return false;
-            }
-            order_.erase(std::next(found).base());
-            --count_;
-            return true;
-        }
-        if (!Contains(entity)) {
-            return false;
-        }
+    // Bodies come and go within a step, so the one to remove is usually
+    // among the last added.
+    void Remove(Entity entity) {
         --count_;
-        if (members_) {
-            members_->reset(entity);
-        }
-        if (ordered_) {
-            const auto found = std::find(order_.rbegin(), order_.rend(), entity);
+        const auto found = std::find(order_.rbegin(), order_.rend(), entity);
+        if (found != order_.rend()) {
             order_.erase(std::next(found).base());
         }
-        return true;
     }
 
-    void ForgetOrder() {
-        if (!members_) {
-            IndexMembers();
-        }
-        order_ = {};
-        ordered_ = false;
-    }
+    void ForgetOrder() { order_ = {}; }
 
     // Lists the members again, earliest `joinedAt` first.
-    void RestoreOrder(const std::vector<std::uint64_t>& joinedAt) {
-        order_.clear();
-        for (Entity entity = 0; entity < MAX_ENTITIES; ++entity) {
-            if (members_->test(entity)) {
-                order_.push_back(entity);
-            }
-        }
-        std::sort(order_.begin(), order_.end(),
+    void RestoreOrder(std::vector<Entity> members, const std::vector<std::uint64_t>& joinedAt) {
+        std::sort(members.begin(), members.end(),
                   [&](Entity a, Entity b) { return joinedAt[a] < joinedAt[b]; });
-        ordered_ = true;
-        if (order_.size() < kIndexedFrom) {
-            members_.reset();
-        }
+        order_ = std::move(members);
     }
 
     const std::vector<Entity>& Items() const { return order_; }
     std::size_t Size() const { return count_; }
 
 private:
-    void IndexMembers() {
-        members_ = std::make_unique<std::bitset<MAX_ENTITIES>>();
-        for (const Entity member : order_) {
-            members_->set(member);
-        }
-    }
-
     std::vector<Entity> order_;
-    std::unique_ptr<std::bitset<MAX_ENTITIES>> members_;
     std::size_t count_ = 0;
-    bool ordered_ = true;
 };
 
 // What one insertion needs besides the body: the ECS for the bodies a
@@ -157,12 +95,24 @@ struct CollisionPartition::Node {
         return body.id < MAX_ENTITIES && OverlapsBounds(bounds, *body.box, body.rotated);
     }
 
-    // For a body no node lists yet: every node lists what its parent lists,
-    // so below a root without it no membership test is needed.
+    // The children's bounds are kept in the parent, so that an unturned body
+    // finds its way down without reading the children it misses.
+    bool ChildOverlaps(int i, const Body& body) const {
+        if (body.rotated) {
+            return children[i]->Overlaps(body);
+        }
+        const BoundingBox& box = *body.box;
+        return childMin[i].x < box.Max_Position.x && childMin[i].y < box.Max_Position.y &&
+               box.Min_Position.x < childMax[i].x && box.Min_Position.y < childMax[i].y;
+    }
+
+    // For a body this node overlaps and no node lists yet: every node lists
+    // what its parent lists, so below a root without it no membership test
+    // is needed.
     void Insert(const Body& body, const Insertion& insertion) {
         Node* node = this;
-        while (node->Overlaps(body)) {
-            node->entities.Append(body.id);
+        while (true) {
+            node->entities.Append(body.id, !node->divided);
             insertion.partition.NoteListed(body.id, node);
             if (!node->divided) {
                 if (insertion.landed != nullptr) {
@@ -174,7 +124,12 @@ struct CollisionPartition::Node {
                 return;
             }
             for (int i = 0; i < 3; ++i) {
-                node->children[i]->Insert(body, insertion);
+                if (node->ChildOverlaps(i, body)) {
+                    node->children[i]->Insert(body, insertion);
+                }
+            }
+            if (!node->ChildOverlaps(3, body)) {
+                return;
             }
             node = node->children[3].get();
         }
@@ -192,35 +147,30 @@ struct CollisionPartition::Node {
         children[1] = std::make_unique<Node>(mid, hi, next);
         children[2] = std::make_unique<Node>(lo, mid, next);
         children[3] = std::make_unique<Node>(glm::vec2{mid.x, lo.y}, glm::vec2{hi.x, mid.y}, next);
+        for (int i = 0; i < 4; ++i) {
+            childMin[i] = children[i]->bounds.Min_Position;
+            childMax[i] = children[i]->bounds.Max_Position;
+        }
+        divided = true;
         const Insertion moving{ecs, nullptr, insertion.partition};
         for (const Entity member : entities.Items()) {
             if (const std::optional<Body> body = BodyOf(ecs, member)) {
-                for (auto& child : children) {
-                    child->Insert(*body, moving);
+                for (int i = 0; i < 4; ++i) {
+                    if (children[i]->Overlaps(*body)) {
+                        children[i]->Insert(*body, moving);
+                    }
                 }
             }
         }
         entities.ForgetOrder();
-        divided = true;
     }
 
-    // Walks every path that lists the entity, for when its noted nodes are
-    // from another tree.
-    void Remove(Entity entity) {
-        if (!entities.Remove(entity) || !divided) {
-            return;
-        }
-        for (auto& child : children) {
-            child->Remove(entity);
-        }
-    }
-
-    void Merge(const std::vector<std::uint64_t>& joinedAt) {
+    void Merge(std::vector<Entity> members, const std::vector<std::uint64_t>& joinedAt) {
         for (auto& child : children) {
             child.reset();
         }
         divided = false;
-        entities.RestoreOrder(joinedAt);
+        entities.RestoreOrder(std::move(members), joinedAt);
     }
 
     int Depth() const {
@@ -236,6 +186,8 @@ struct CollisionPartition::Node {
     BoundingBox bounds;
     NodeEntities entities;
     std::array<std::unique_ptr<Node>, 4> children;
+    std::array<glm::vec2, 4> childMin{};
+    std::array<glm::vec2, 4> childMax{};
     bool divided = false;
     int depth = 0;
 };
@@ -272,7 +224,7 @@ bool CollisionPartition::Insert(Entity entity) {
         return false;
     }
     const std::optional<Body> body = BodyOf(ecs_, entity);
-    if (!body || !root_->Overlaps(*body) || root_->entities.Contains(entity)) {
+    if (!body || !root_->Overlaps(*body) || IsListed(entity)) {
         return false;
     }
     joinedRootAt_[entity] = joins_++;
@@ -286,19 +238,24 @@ bool CollisionPartition::Insert(Entity entity) {
 }
 
 void CollisionPartition::NoteListed(Entity entity, Node* node) {
-    if (listedInTree_[entity] == tree_) {
-        listedIn_[entity].push_back(node);
-    }
+    listedIn_[entity].push_back(node);
+}
+
+// The root comes first among the nodes noted for a body it lists.
+bool CollisionPartition::IsListed(Entity entity) const {
+    return IsEnabled() && entity < MAX_ENTITIES && listedInTree_[entity] == tree_ &&
+           !listedIn_[entity].empty();
+}
+
+bool CollisionPartition::IsListedIn(Entity entity, const Node& node) const {
+    const std::vector<Node*>& nodes = listedIn_[entity];
+    return std::find(nodes.begin(), nodes.end(), &node) != nodes.end();
 }
 
 // Bodies leave every step, so removal goes straight to the nodes that list
 // the body instead of searching the tree for them.
 void CollisionPartition::Remove(Entity entity) {
-    if (!IsEnabled() || entity >= MAX_ENTITIES) {
-        return;
-    }
-    if (listedInTree_[entity] != tree_) {
-        root_->Remove(entity);
+    if (!IsListed(entity)) {
         return;
     }
     for (Node* node : listedIn_[entity]) {
@@ -321,7 +278,7 @@ std::vector<Entity> CollisionPartition::Query(const BoundingBox& box) {
 
 void CollisionPartition::QueryInto(Entity entity, std::vector<Entity>& out) {
     out.clear();
-    if (!IsEnabled() || !root_->entities.Contains(entity)) {
+    if (!IsListed(entity)) {
         return;
     }
     StartQuery();
@@ -350,6 +307,15 @@ bool CollisionPartition::QueryLandedLeaves(Entity entity, std::vector<Entity>& o
     const std::vector<const Node*>& landed = landedIn_[entity];
     if (landed.empty()) {
         return false;
+    }
+    // A leaf lists each body once: one leaf alone needs no marks.
+    if (landed.size() == 1) {
+        if (landed.front()->divided) {
+            return false;
+        }
+        const std::vector<Entity>& items = landed.front()->entities.Items();
+        out.assign(items.begin(), items.end());
+        return true;
     }
     for (const Node* leaf : landed) {
         if (leaf->divided) {
@@ -380,7 +346,7 @@ void CollisionPartition::CollectUnseen(const std::vector<Entity>& from, std::vec
 }
 
 void CollisionPartition::QueryEntity(const Node& node, Entity entity, std::vector<Entity>& out) {
-    if (!node.entities.Contains(entity)) {
+    if (!IsListedIn(entity, node)) {
         return;
     }
     if (!node.divided) {
@@ -408,7 +374,13 @@ void CollisionPartition::QueryBox(const Node& node, const BoundingBox& box, bool
 
 void CollisionPartition::Collapse() {
     if (IsEnabled() && root_->divided && root_->entities.Size() < kCapacity) {
-        root_->Merge(joinedRootAt_);
+        std::vector<Entity> members;
+        for (Entity entity = 0; entity < MAX_ENTITIES; ++entity) {
+            if (IsListed(entity)) {
+                members.push_back(entity);
+            }
+        }
+        root_->Merge(std::move(members), joinedRootAt_);
         ++tree_;
         for (const Entity member : root_->entities.Items()) {
             listedIn_[member].assign(1, root_.get());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -74,6 +73,8 @@ private:
     // divided since or the tree was rebuilt.
     bool QueryLandedLeaves(Entity entity, std::vector<Entity>& out);
     void NoteListed(Entity entity, Node* node);
+    bool IsListed(Entity entity) const;
+    bool IsListedIn(Entity entity, const Node& node) const;
 
     EcsCore& ecs_;
     std::unique_ptr<Node> root_;
@@ -88,7 +89,7 @@ private:
     // belong to: nodes live until the root merges or the partition resets.
     std::vector<std::vector<const Node*>> landedIn_;
     std::vector<std::uint32_t> landedInTree_;
-    // Every node listing each body, while that tree stands.
+    // Every node listing each body, root first, while that tree stands.
     std::vector<std::vector<Node*>> listedIn_;
     std::vector<std::uint32_t> listedInTree_;
     std::uint32_t tree_ = 1;
