@@ -198,6 +198,7 @@ CollisionPartition::CollisionPartition(EcsCore& ecs)
       joinedRootAt_(MAX_ENTITIES, 0),
       landedIn_(MAX_ENTITIES),
       landedInTree_(MAX_ENTITIES, 0),
+      listed_(MAX_ENTITIES, 0),
       listedIn_(MAX_ENTITIES),
       listedInTree_(MAX_ENTITIES, 0) {}
 
@@ -228,6 +229,11 @@ bool CollisionPartition::Insert(Entity entity) {
         return false;
     }
     joinedRootAt_[entity] = joins_++;
+    listed_[entity] = 1;
+    if (!body->rotated && CanRetrace(entity, *body->box)) {
+        Retrace(entity);
+        return true;
+    }
     std::vector<const Node*>& landed = landedIn_[entity];
     landed.clear();
     listedIn_[entity].clear();
@@ -237,14 +243,43 @@ bool CollisionPartition::Insert(Entity entity) {
     return true;
 }
 
+// Leaves tile their parent edge to edge and overlaps are strict, so a box
+// strictly inside one leaf overlaps that leaf and its ancestors alone: the
+// way down it took last time, which the nodes noted for it still are while
+// that leaf has not divided.
+bool CollisionPartition::CanRetrace(Entity entity, const BoundingBox& box) const {
+    if (landedInTree_[entity] != tree_ || listedInTree_[entity] != tree_) {
+        return false;
+    }
+    const std::vector<const Node*>& landed = landedIn_[entity];
+    if (landed.size() != 1 || landed.front()->divided) {
+        return false;
+    }
+    const BoundingBox& leaf = landed.front()->bounds;
+    return leaf.Min_Position.x < box.Min_Position.x && leaf.Min_Position.y < box.Min_Position.y &&
+           box.Max_Position.x < leaf.Max_Position.x && box.Max_Position.y < leaf.Max_Position.y;
+}
+
+// What a walk from the root would do along that way.
+void CollisionPartition::Retrace(Entity entity) {
+    const std::vector<Node*>& way = listedIn_[entity];
+    for (Node* node : way) {
+        node->entities.Append(entity, !node->divided);
+    }
+    Node* leaf = way.back();
+    if (leaf->entities.Size() > kCapacity && leaf->depth < kMaxDepth) {
+        leaf->Subdivide(Insertion{ecs_, nullptr, *this});
+    }
+}
+
 void CollisionPartition::NoteListed(Entity entity, Node* node) {
     listedIn_[entity].push_back(node);
 }
 
 // The root comes first among the nodes noted for a body it lists.
 bool CollisionPartition::IsListed(Entity entity) const {
-    return IsEnabled() && entity < MAX_ENTITIES && listedInTree_[entity] == tree_ &&
-           !listedIn_[entity].empty();
+    return IsEnabled() && entity < MAX_ENTITIES && listed_[entity] != 0 &&
+           listedInTree_[entity] == tree_;
 }
 
 bool CollisionPartition::IsListedIn(Entity entity, const Node& node) const {
@@ -261,7 +296,8 @@ void CollisionPartition::Remove(Entity entity) {
     for (Node* node : listedIn_[entity]) {
         node->entities.Remove(entity);
     }
-    listedIn_[entity].clear();
+    // The nodes stay noted: the next insertion may take the same way down.
+    listed_[entity] = 0;
 }
 
 std::vector<Entity> CollisionPartition::Query(Entity entity) {

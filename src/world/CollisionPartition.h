@@ -73,6 +73,9 @@ private:
     // divided since or the tree was rebuilt.
     bool QueryLandedLeaves(Entity entity, std::vector<Entity>& out);
     void NoteListed(Entity entity, Node* node);
+    // For an unturned body that left: whether it lands where it landed last.
+    bool CanRetrace(Entity entity, const BoundingBox& box) const;
+    void Retrace(Entity entity);
     bool IsListed(Entity entity) const;
     bool IsListedIn(Entity entity, const Node& node) const;
 
@@ -89,7 +92,9 @@ private:
     // belong to: nodes live until the root merges or the partition resets.
     std::vector<std::vector<const Node*>> landedIn_;
     std::vector<std::uint32_t> landedInTree_;
-    // Every node listing each body, root first, while that tree stands.
+    // Every node listing each body, root first, while that tree stands; a
+    // body that left keeps them as the way it last took.
+    std::vector<std::uint8_t> listed_;
     std::vector<std::vector<Node*>> listedIn_;
     std::vector<std::uint32_t> listedInTree_;
     std::uint32_t tree_ = 1;
