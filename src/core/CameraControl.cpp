@@ -89,7 +89,11 @@ void UpdateCameras(Engine& engine) {
 void ShakeCamera(Engine& engine, float amplitudeX, float amplitudeY) {
     const float r1 = static_cast<float>(engine.world.random.Next()) / Random::kMax;
     const float r2 = static_cast<float>(engine.world.random.Next()) / Random::kMax;
-    engine.gameCamera.Shake(amplitudeX, amplitudeY, r1, r2, MakeGameCameraScene(engine));
+    // The numbers are drawn either way, so that what follows in the run does
+    // not hang on the player's choice.
+    if (engine.world.options.screenShake) {
+        engine.gameCamera.Shake(amplitudeX, amplitudeY, r1, r2, MakeGameCameraScene(engine));
+    }
 }
 
 glm::vec3 GetCameraTarget(Engine& engine) {

@@ -4,6 +4,7 @@
 #include "ecs/components/TransformComponent.h"
 #include "graphics/DrawLists.h"
 #include "graphics/Renderer.h"
+#include "graphics/TextureRegistry.h"
 
 namespace kelvane {
 namespace {
@@ -53,6 +54,26 @@ void DrawInView(Renderer& renderer, EcsCore& ecs, const FrameView& view, const L
     }
 }
 
+// The red share is pushed first: of two quads in one batch the first shows.
+void DrawHealthBars(Renderer& renderer, const std::vector<HealthBar>& bars) {
+    if (bars.empty()) {
+        return;
+    }
+    const std::string kWhite(TextureRegistry::kWhiteKey);
+    renderer.BeginBatch();
+    for (const HealthBar& bar : bars) {
+        const float width = bar.size.x * bar.fraction;
+        const glm::vec2 left = bar.centre - glm::vec2{bar.size.x / 2.0f, 0.0f};
+        renderer.DrawSprite({}, kWhite,
+                            {left + glm::vec2{width / 2.0f, 0.0f}, 0.0f, {width, bar.size.y}},
+                            "RED", 1.0f);
+        renderer.DrawSprite({}, kWhite, {bar.centre, 0.0f, bar.size + glm::vec2{2.0f, 2.0f}},
+                            "BLACK", 1.0f);
+    }
+    renderer.FlushQuads();
+    renderer.ResetBatch();
+}
+
 }  // namespace
 
 void RenderFrame(Renderer& renderer, EcsCore& ecs, const EntitySet& entities,
@@ -88,6 +109,7 @@ void RenderFrame(Renderer& renderer, EcsCore& ecs, const EntitySet& entities,
     renderer.DrawEntityList(ecs, lists.ui);
     DrawInView(renderer, ecs, pinned, lists.pinned.objects);
     renderer.SetFrameView(settings.view);
+    DrawHealthBars(renderer, settings.healthBars);
     renderer.DrawEntityList(ecs, lists.objects);
     renderer.DrawWorldLayers(ecs, lists);
     if (editor) {

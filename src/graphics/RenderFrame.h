@@ -30,6 +30,14 @@ struct GridOutline {
     const std::vector<GridLine>* rows = nullptr;
 };
 
+// A thin bar over an enemy: its whole width dark, the share of health left
+// red from the left.
+struct HealthBar {
+    glm::vec2 centre{0.0f};
+    glm::vec2 size{0.0f};
+    float fraction = 1.0f;
+};
+
 // What one frame of drawing needs to know beyond the entities.
 struct RenderFrameSettings {
     bool editorEnabled = false;
@@ -48,6 +56,8 @@ struct RenderFrameSettings {
     std::optional<GridOutline> grid;
     int windowWidth = 0;
     int windowHeight = 0;
+    // Drawn in the world's view, over everything in the world.
+    std::vector<HealthBar> healthBars;
 };
 
 // Draws one frame of the entities (Transform, Render and Texture) in pass

@@ -1,7 +1,9 @@
 #include "input/ControlsMenuActions.h"
 
+#include "base/Log.h"
 #include "input/ActionContext.h"
 #include "input/GameInput.h"
+#include "input/KeyNames.h"
 #include "input/MenuScreen.h"
 #include "input/MenuSounds.h"
 #include "input/SettingsTabs.h"
@@ -76,6 +78,11 @@ void EscapeControls(ActionContext& context) {
 
 void ShowChosenKey(ActionContext& context) {
     PlayClick(context.world);
+    const auto action = ControlsRowAction(Row(context));
+    if (action && context.input != nullptr) {
+        Log()->info("{} is bound to {}", PlayerActionName(*action),
+                    KeyName(context.input->keyBindings.KeyOf(*action)));
+    }
     context.screen->SettingsChanged();
 }
 

@@ -74,6 +74,7 @@ void UIPresetManager::LoadUIPreset(const std::string& name, bool clearFirst) {
             OfferButton(loaded.animationNames[i], loaded.entities[i]);
         }
     }
+    Log()->info("UI preset {} loaded", name);
 }
 
 void UIPresetManager::ReadAhead(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "scripts/ControlsPage.h"
 #include "scripts/FullscreenCheckBox.h"
+#include "scripts/HowToPlayKeys.h"
 #include "scripts/OptionsPage.h"
 #include "scripts/QuitConfirmation.h"
 #include "scripts/SettingsSlider.h"
@@ -40,6 +41,7 @@ std::unique_ptr<Script> MakeMenuScript(std::string_view name, ActionContext& con
     if (name == "FullscreenCheckBox") return std::make_unique<FullscreenCheckBox>(context);
     if (name == "ControlsPage") return std::make_unique<ControlsPage>(context);
     if (name == "OptionsPage") return std::make_unique<OptionsPage>(context);
+    if (name == "HowToPlayKeys") return std::make_unique<HowToPlayKeys>(context);
     if (name == "UISlider") return std::make_unique<UISlider>(context);
     if (name == "UIWindow") return std::make_unique<UIWindow>(context);
     if (name == "UIFullScreen") return std::make_unique<SettingsRowLabel>(context, 0, "Fullscreen");

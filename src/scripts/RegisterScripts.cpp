@@ -13,7 +13,7 @@ namespace kelvane {
 namespace {
 
 // The names scene files give scripts, in table order.
-constexpr std::array<std::string_view, 61> kScriptNames{
+constexpr std::array<std::string_view, 62> kScriptNames{
     "DungeonCollapse",
     "HPBehaviour",
     "ActivateAdrenalineParticles",
@@ -75,6 +75,7 @@ constexpr std::array<std::string_view, 61> kScriptNames{
     "UIHoverText5",
     "ControlsPage",
     "OptionsPage",
+    "HowToPlayKeys",
 };
 
 }  // namespace

@@ -53,7 +53,7 @@ bool ShieldAbsorbs(Entity player, PlayerCombatComponent& combat) {
 
 void HurtPlayer(World& world, Entity player, PlayerCombatComponent& combat, int damage,
                 glm::vec2 knockback) {
-    combat.Health -= damage;
+    combat.Health -= DamageTaken(world.options, damage);
     combat.Hurt = true;
     combat.HurtTimer = combat.HurtDuration;
     Publish(PhaseResetEvent{player});

@@ -9,6 +9,11 @@
 namespace kelvane {
 
 void RenderSystem::Update() {
+    healthBars_.Update(world_, world_.IsSimulating() ? world_.clock.deltaTime : 0.0f);
+    frame.healthBars.clear();
+    if (world_.options.enemyHealthBars) {
+        frame.healthBars = healthBars_.Bars(world_);
+    }
     RenderFrame(renderer_, world_.ecs, entities, frame, lists_);
 }
 

@@ -3,6 +3,7 @@
 #include "events/Events.h"
 #include "graphics/DrawLists.h"
 #include "graphics/RenderFrame.h"
+#include "systems/EnemyHealthBars.h"
 #include "systems/WorldSystem.h"
 
 namespace kelvane {
@@ -33,6 +34,7 @@ private:
     Renderer& renderer_;
     // Kept between frames so that their storage is reused.
     DrawLists lists_;
+    EnemyHealthBars healthBars_;
 };
 
 }  // namespace kelvane

@@ -16,4 +16,10 @@ struct PlayerOptions {
     bool operator==(const PlayerOptions&) const = default;
 };
 
+// The damage the player takes from a hit of `damage`: with assist, half of
+// it, rounded up, so that every hit still hurts.
+constexpr int DamageTaken(const PlayerOptions& options, int damage) {
+    return options.assist ? (damage + 1) / 2 : damage;
+}
+
 }  // namespace kelvane

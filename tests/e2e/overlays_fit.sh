@@ -1,7 +1,7 @@
 # Every menu overlay fits the window it is shown in: at 1280 by 720 (the
 # shipped window), 1024 by 576 and 1920 by 1200 (16:10), the pause menu's
-# pages and quit box and the main menu's quit box, settings pages and
-# how-to-play screen each show their whole frame inside the window, centred,
+# pages and quit box and the main menu's quit box, its four settings pages
+# and how-to-play screen each show their whole frame inside the window, centred,
 # with the highlighted button inside the frame.
 source "$(dirname "$0")/lib.sh" "$@"
 
@@ -30,6 +30,8 @@ pause-quitbox FORESTSTAGE 200 pause_quitbox $PAUSE_FRAME $LIT
 menu-quitbox NEWESTMAINMENU 60 menu_quitbox $MENU_PANEL $LIT
 menu-audio NEWESTMAINMENU 60 menu_audio $MENU_PANEL $LIT
 menu-graphics NEWESTMAINMENU 90 menu_graphics $MENU_PANEL $LIT
+menu-options NEWESTMAINMENU 90 menu_options $MENU_PANEL $LIT
+menu-controls NEWESTMAINMENU 150 menu_controls $MENU_PANEL $LIT
 menu-howto NEWESTMAINMENU 60 menu_howto $MENU_PANEL - - -
 "
 

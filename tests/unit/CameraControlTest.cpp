@@ -77,5 +77,25 @@ TEST_F(CameraControlTest, AShakeStaysWithinItsAmplitudes) {
     engine.world.currentGameScriptIndex = 0;
 }
 
+// Shake off keeps the camera still, yet takes the same random numbers, so
+// nothing later in the run depends on the choice.
+TEST_F(CameraControlTest, WithShakeOffTheCameraStaysStillAndTheRandomNumbersAreTheSame) {
+    Engine& engine = GetEngine();
+    engine.world.currentGameScriptIndex = 1;
+    UpdateCameras(engine);
+    const glm::vec2 steady = Eye(engine.gameCamera);
+    engine.world.random.Seed(7);
+    engine.world.options.screenShake = false;
+    ShakeCamera(engine, 2.0f, 2.0f);
+    engine.world.options.screenShake = true;
+    EXPECT_EQ(Eye(engine.gameCamera), steady);
+    const auto afterStillShake = engine.world.random.Next();
+    engine.world.random.Seed(7);
+    ShakeCamera(engine, 2.0f, 2.0f);
+    EXPECT_EQ(engine.world.random.Next(), afterStillShake);
+    EXPECT_NE(Eye(engine.gameCamera), steady) << "with shake on the same call moves it";
+    engine.world.currentGameScriptIndex = 0;
+}
+
 }  // namespace
 }  // namespace kelvane

@@ -128,6 +128,29 @@ TEST_F(EnemyCombatSystemTest, DamageToThePlayerByKindAndProtection) {
     EXPECT_EQ(Get<EnemyCombatComponent>(bomber).Health, 0);
 }
 
+TEST(AssistDamage, HalvesWhatThePlayerTakesRoundingUpSoEveryHitStillHurts) {
+    const PlayerOptions assist{.assist = true};
+    const std::pair<int, int> cases[] = {{0, 0},  {1, 1},  {2, 1},  {5, 3},
+                                         {10, 5}, {15, 8}, {20, 10}};
+    for (const auto& [damage, taken] : cases) {
+        EXPECT_EQ(DamageTaken(assist, damage), taken) << damage;
+        EXPECT_EQ(DamageTaken(PlayerOptions{}, damage), damage) << damage;
+    }
+}
+
+TEST_F(EnemyCombatSystemTest, WithAssistAStrikeTakesHalfItsDamageRoundedUp) {
+    GetEngine().world.options.assist = true;
+    const std::pair<int, int> rows[] = {{EnemyKind::Melee, 95}, {EnemyKind::Other, 92}};
+    for (const auto& [kind, health] : rows) {
+        SetUp();
+        const Entity player = MakePlayer();
+        Get<PlayerCombatComponent>(player).Health = 100;
+        Publish(EnemyDamageEvent{MakeEnemy(kind), player});
+        EXPECT_EQ(Get<PlayerCombatComponent>(player).Health, health) << kind;
+    }
+    GetEngine().world.options.assist = false;
+}
+
 TEST_F(EnemyCombatSystemTest, ASuicideEnemyExplodesOnAProtectedPlayerAndSparesOnlyThePlayer) {
     struct Row {
         const char* name;

@@ -134,7 +134,8 @@ const std::set<std::string>& Scripts() {
                                                    "UIHoverText5",
                                                    "DialogueBox2",
                                                    "ControlsPage",
-                                                   "OptionsPage"};
+                                                   "OptionsPage",
+                                                   "HowToPlayKeys"};
     return kScripts;
 }
 
