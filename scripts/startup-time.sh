@@ -33,7 +33,10 @@ PY
 }
 
 startup_line() {
-    xvfb-run -a "$program" --scene "$level" --frames 30 2>&1 | grep -o 'Start-up: .*' \
+    # A player's own settings and progress neither change the figure nor are
+    # changed by it.
+    xvfb-run -a "$program" --scene "$level" --frames 30 --user-dir "$XDG_CACHE_HOME/user" 2>&1 |
+        grep -o 'Start-up: .*' \
         || { echo "no Start-up line from $program" >&2; exit 1; }
 }
 

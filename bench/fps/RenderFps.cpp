@@ -114,6 +114,12 @@ int main(int argc, char** argv) {
     Engine& engine = GetEngine();
     LaunchOptions options;
     options.editor = false;
+    // A player's own settings (window, full screen) would change the figures:
+    // the run keeps its files in a folder of its own, empty at every start.
+    const std::filesystem::path userFolder =
+        std::filesystem::temp_directory_path() / "kelvane-render-fps-user";
+    std::filesystem::remove_all(userFolder);
+    options.userDir = userFolder.string();
     engine.Init(options);
     engine.Start(platform::WallSeconds());
 

@@ -147,6 +147,7 @@ void Engine::Init(const LaunchOptions& options) {
     world.tileGrid.ConfigureGrid(11, 11, {0.0f, 0.0f}, 32.0f, 32.0f);
 
     StartPlayback();
+    LoadProgress();
 
     Profile().SetCapacityInFrames(world.editorEnabled ? kEditorProfileFrames : kGameProfileFrames);
     if (!world.editorEnabled) {
@@ -216,6 +217,18 @@ void Engine::SaveResizedWindow() {
         window->WindowedHeight() != startSettings_.windowHeight) {
         SaveSettings();
     }
+}
+
+// The game keeps how far the player got; the editor's runs are the designer's.
+void Engine::LoadProgress() {
+    if (!playerFiles_.KeepsProgress() || world.editorEnabled) {
+        return;
+    }
+    world.progress = playerFiles_.LoadProgress(
+        [this](const std::string& scene) { return sceneManager.RecordsProgress(scene); });
+    sceneManager.onProgress = [this](const GameProgress& progress) {
+        playerFiles_.SaveProgress(progress);
+    };
 }
 
 void Engine::OpenWindow(bool fullScreen) {

@@ -100,7 +100,10 @@ public:
     // open overlays and end the game through it.
     ActionContext actionContext{world,
                                 [this](const std::string& name) { sceneManager.ChangeScene(name); },
-                                [this] { window->RequestClose(); }, &menuScreen, &gameInput};
+                                [this] { window->RequestClose(); },
+                                &menuScreen,
+                                &gameInput,
+                                [this] { sceneManager.ContinueGame(); }};
     // Every input action's handler, by name; fixed for the whole run.
     const ActionRegistry actions = BuildActionRegistry(actionContext);
     GameInput gameInput{actions};
@@ -112,6 +115,7 @@ private:
     PlayerSettings LoadPlayerSettings(const struct EngineConfig& config) const;
     void ApplyPlayerSettings(const PlayerSettings& settings);
     void SaveResizedWindow();
+    void LoadProgress();
     void InitRenderer();
     void RunFixedSteps();
     void StartPlayback();

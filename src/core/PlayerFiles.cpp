@@ -45,13 +45,18 @@ void PlayerFiles::SaveSettings(const PlayerSettings& settings) const {
     }
 }
 
-std::optional<GameProgress> PlayerFiles::LoadProgress() const {
+std::optional<GameProgress> PlayerFiles::LoadProgress(
+    const std::function<bool(const std::string&)>& isLevel) const {
     const auto file = ProgressFile();
     if (!file) {
         return std::nullopt;
     }
     std::string problem;
     auto progress = ReadProgressFile(*file, problem);
+    if (progress && !isLevel(progress->level)) {
+        problem = file->string() + ": Progress Level '" + progress->level + "' is no level";
+        progress.reset();
+    }
     if (!problem.empty()) {
         Log()->warn("{}; the game starts without it", problem);
     }

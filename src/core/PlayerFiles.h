@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,7 +40,9 @@ public:
     // Logs why when the file cannot be written.
     void SaveSettings(const PlayerSettings& settings) const;
 
-    std::optional<GameProgress> LoadProgress() const;
+    // The file's progress, unless it stands at a scene that is no level.
+    std::optional<GameProgress> LoadProgress(
+        const std::function<bool(const std::string&)>& isLevel) const;
     void SaveProgress(const GameProgress& progress) const;
 
 private:

@@ -22,6 +22,8 @@ struct ActionContext {
     // The player's keys, the controls page's wait for a key and the device
     // prompts name; only the menus and prompts need it.
     GameInput* input = nullptr;
+    // Goes to the level of the world's progress, in the state it records.
+    std::function<void()> continueGame;
 };
 
 }  // namespace kelvane

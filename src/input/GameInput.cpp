@@ -192,7 +192,7 @@ void GameInput::MenuBindings(const std::string& overlay) {
         OnPress(Key::Down, OptionsSettingsToggleDown);
         OnPress(Key::Up, OptionsSettingsToggleUp);
         BackBinding(OptionsSettingsEscape);
-    } else if (overlay == "QUITBOXBLUE") {
+    } else if (overlay == "QUITBOXBLUE" || overlay == "NEWGAMEBOX") {
         QuitBoxBindings();
     } else if (overlay == "MainMenuHowToPlayScreen") {
         OnPress(Key::Enter, MainMenuCloseHowToPlayScreen);

@@ -11,6 +11,7 @@ namespace {
 constexpr int kAnswers = 2;
 constexpr const char* kGroup = "QuitBoxBoundary";
 constexpr const char* kMainMenu = "NEWESTMAINMENU";
+constexpr const char* kFirstCutscene = "NewCutsceneIntro1";
 
 enum Answer { kYes = 0, kNo };
 
@@ -40,11 +41,16 @@ void QuitBoxRight(ActionContext& context) {
     MoveAnswer(context, 1);
 }
 
+// START's question wears the quit box's look and answers to its keys.
 void EnterQuitBoxSelection(ActionContext& context) {
     World& world = context.world;
     PlayClick(world);
+    const bool newGame = world.gameFlow.NewGameQuestionOpen;
+    world.gameFlow.NewGameQuestionOpen = false;
     if (world.gameFlow.QuitSelection == kYes) {
-        if (world.currentScene == kMainMenu) {
+        if (newGame) {
+            context.changeScene(kFirstCutscene);
+        } else if (world.currentScene == kMainMenu) {
             context.exitGame();
         } else {
             context.changeScene(kMainMenu);

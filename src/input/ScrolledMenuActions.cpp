@@ -1,24 +1,51 @@
 #include "input/ScrolledMenuActions.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "ecs/ComponentLookup.h"
+#include "ecs/components/EntityComponent.h"
 #include "ecs/components/Enums.h"
+#include "ecs/components/FontComponent.h"
+#include "ecs/components/RenderComponent.h"
+#include "ecs/components/TextureComponent.h"
 #include "ecs/components/TransformComponent.h"
 #include "input/ActionContext.h"
 #include "input/MenuScreen.h"
 #include "input/MenuSounds.h"
+#include "world/EntityFactory.h"
 #include "world/World.h"
 
 namespace kelvane {
 namespace {
 
-// One entry's height, and the main menu's last entry.
+// One entry's height on the end screens and the main menu, whose entries
+// span this height from the first to the last whatever their number.
 constexpr float kEntryHeight = 100.0f;
-constexpr int kLastMainMenuEntry = 4;
+constexpr float kMainMenuSpan = 400.0f;
 // The defeat screen's Up ticks more quietly than its other keys.
 constexpr float kDefeatUpTickVolume = 0.5f;
 
-enum MainMenuEntry { kPlay = 0, kHowToPlay, kSettings, kCredits, kQuit };
+enum MainMenuEntry { kContinue = -1, kPlay = 0, kHowToPlay, kSettings, kCredits, kQuit };
 enum EndScreenEntry { kRetry = 0, kQuitBox };
+
+// The main menu's entries in their order, by entity name.
+constexpr std::array<std::string_view, 5> kMainMenuEntries{"Start", "HowToPlay", "Settings",
+                                                           "Credits", "Quit"};
+constexpr std::string_view kContinueText = "CONTINUE";
+
+int LastMainMenuEntry(const GameFlowState& flow) {
+    return static_cast<int>(kMainMenuEntries.size()) - (flow.ContinueOffered ? 0 : 1);
+}
+
+float MainMenuStep(const GameFlowState& flow) {
+    return kMainMenuSpan / static_cast<float>(LastMainMenuEntry(flow));
+}
+
+MainMenuEntry MainMenuEntryAt(const GameFlowState& flow, int selection) {
+    return static_cast<MainMenuEntry>(flow.ContinueOffered ? selection - 1 : selection);
+}
 
 constexpr int kAudioSettingsRows = 5;
 
@@ -70,38 +97,95 @@ void EnterEndScreenSelection(ActionContext& context, int& selection, const char*
 
 }  // namespace
 
+void OfferContinue(World& world) {
+    GameFlowState& flow = world.gameFlow;
+    flow.ContinueOffered = true;
+    flow.MainMenuSelection = 0;
+    std::array<Entity, kMainMenuEntries.size()> entries{};
+    for (const Entity entity : world.gameEntities) {
+        const auto* identity = FindComponent<EntityComponent>(world.ecs, entity);
+        const auto named = identity == nullptr ? kMainMenuEntries.end()
+                                               : std::find(kMainMenuEntries.begin(),
+                                                           kMainMenuEntries.end(), identity->Name);
+        if (named != kMainMenuEntries.end()) {
+            entries[static_cast<std::size_t>(named - kMainMenuEntries.begin())] = entity;
+        }
+    }
+    const Entity start = entries.front();
+    if (!world.ecs.IsAlive(start) || !world.ecs.HasComponent<FontComponent>(start)) {
+        flow.ContinueOffered = false;
+        return;
+    }
+    // CONTINUE takes START's place in the frame and look; the others close up
+    // above it so that the six fit where the five stood.
+    const glm::vec2 first = world.ecs.GetComponent<TransformComponent>(start).Position;
+    const float step = MainMenuStep(flow);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (auto* transform = FindComponent<TransformComponent>(world.ecs, entries[i])) {
+            transform->Position.y = first.y + step * static_cast<float>(i + 1);
+        }
+    }
+    const Entity entry = CreateGameEntity(world, EntityType::GameFont);
+    FontComponent font = world.ecs.GetComponent<FontComponent>(start);
+    font.Content = kContinueText;
+    // Text starts at its x; an entry is centred on the menu's middle.
+    const float x = -font.Offset * static_cast<float>(kContinueText.size() - 1) / 2.0f;
+    world.ecs.GetComponent<EntityComponent>(entry).Name = "Continue";
+    auto& transform = world.ecs.GetComponent<TransformComponent>(entry);
+    transform = world.ecs.GetComponent<TransformComponent>(start);
+    transform.Position = {x, first.y};
+    world.ecs.AddComponent(entry, world.ecs.GetComponent<RenderComponent>(start));
+    world.ecs.AddComponent(entry, world.ecs.GetComponent<TextureComponent>(start));
+    world.ecs.AddComponent(entry, font);
+}
+
 void MainMenuDown(ActionContext& context) {
     World& world = context.world;
+    const GameFlowState& flow = world.gameFlow;
     int& selection = world.gameFlow.MainMenuSelection;
+    const int last = LastMainMenuEntry(flow);
     PlayTick(world);
-    if (selection >= kLastMainMenuEntry) {
-        ScrollScene(world, kLastMainMenuEntry * kEntryHeight);
-        selection = kPlay;
+    if (selection >= last) {
+        ScrollScene(world, static_cast<float>(last) * MainMenuStep(flow));
+        selection = 0;
     } else {
-        ScrollScene(world, -kEntryHeight);
+        ScrollScene(world, -MainMenuStep(flow));
         ++selection;
     }
 }
 
 void MainMenuUp(ActionContext& context) {
     World& world = context.world;
+    const GameFlowState& flow = world.gameFlow;
     int& selection = world.gameFlow.MainMenuSelection;
+    const int last = LastMainMenuEntry(flow);
     PlayTick(world);
-    if (selection > kPlay) {
-        ScrollScene(world, kEntryHeight);
+    if (selection > 0) {
+        ScrollScene(world, MainMenuStep(flow));
         --selection;
     } else {
-        ScrollScene(world, -kLastMainMenuEntry * kEntryHeight);
-        selection = kLastMainMenuEntry;
+        ScrollScene(world, -static_cast<float>(last) * MainMenuStep(flow));
+        selection = last;
     }
 }
 
 void EnterMainMenuSelection(ActionContext& context) {
-    int& selection = context.world.gameFlow.MainMenuSelection;
+    GameFlowState& flow = context.world.gameFlow;
+    int& selection = flow.MainMenuSelection;
     PlayClick(context.world);
-    switch (selection) {
+    switch (MainMenuEntryAt(flow, selection)) {
+        case kContinue:
+            selection = 0;
+            context.continueGame();
+            break;
         case kPlay:
-            selection = kPlay;
+            // A new game would leave the progress behind: the player is asked.
+            if (flow.ContinueOffered) {
+                flow.NewGameQuestionOpen = true;
+                context.screen->OpenOverlay("NEWGAMEBOX");
+                break;
+            }
+            selection = 0;
             context.changeScene("NewCutsceneIntro1");
             break;
         case kHowToPlay:
@@ -113,7 +197,7 @@ void EnterMainMenuSelection(ActionContext& context) {
                                       kAudioSettingsRows);
             break;
         case kCredits:
-            selection = kPlay;
+            selection = 0;
             context.changeScene("Credits");
             break;
         default:

@@ -11,6 +11,7 @@
 #include "format/EntityWriter.h"
 #include "format/GameScript.h"
 #include "format/PlainName.h"
+#include "input/ScrolledMenuActions.h"
 #include "platform/FileSystem.h"
 #include "scene/AnimationStateCheck.h"
 #include "scene/SceneView.h"
@@ -31,8 +32,11 @@
 namespace kelvane {
 namespace {
 
+constexpr const char* kMainMenu = "NEWESTMAINMENU";
+constexpr const char* kVictory = "NEWNEWVICTORY2";
+
 bool IsDefeatOrVictory(const std::string& scene) {
-    return scene == "NEWDEFEAT2" || scene == "NEWNEWVICTORY2";
+    return scene == "NEWDEFEAT2" || scene == kVictory;
 }
 
 constexpr int kAudioSettingsButtons = 5;
@@ -83,6 +87,11 @@ void SceneManager::ReadGameScript() {
     world_.sceneNames = SceneNamesOf(files);
     startScene = kelvane::ReadGameScript().startScene;
     world_.sceneTraits = ReadSceneTraits();
+}
+
+// The levels are the scenes a player can pause in.
+bool SceneManager::RecordsProgress(const std::string& scene) const {
+    return world_.sceneTraits.Of(scene).pauseMenu;
 }
 
 bool SceneManager::IsListed(const std::string& name) const {
@@ -155,6 +164,7 @@ void SceneManager::BuildScene(const std::string& name) {
     state = Loading;
     LoadSceneFile(name);
     ApplyArrivalRules(name);
+    RecordProgress(name);
     WarnOfUnknownAnimationStates(
         world_, world_.ecs.GetSystem<AnimationSystem>()->Library(), [&](Entity entity) {
             if (presets_.HoldsEntity(entity)) {
@@ -170,7 +180,7 @@ void SceneManager::BuildScene(const std::string& name) {
     Log()->info("Scene {} loaded", name);
     if (name == "NEWDEFEAT2") {
         audio.PlaySound("Assets/SFX/PlayerSounds/lose.wav");
-    } else if (name == "NEWNEWVICTORY2") {
+    } else if (name == kVictory) {
         audio.PlaySound("Assets/SFX/PlayerSounds/WIN.wav");
     }
 }
@@ -231,6 +241,17 @@ void SceneManager::ApplyArrivalRules(const std::string& name) {
             combat->Adrenaline = presets.carriedAdrenaline;
         }
     }
+    if (continuing_ && continuing_->level == name) {
+        if (auto* combat = PlayerCombat(world_.ecs)) {
+            combat->Health = continuing_->health;
+            combat->Adrenaline = continuing_->adrenaline;
+        }
+    }
+    if (name == kMainMenu && world_.progress) {
+        OfferContinue(world_);
+    } else if (name == kMainMenu) {
+        world_.gameFlow.ContinueOffered = false;
+    }
     if (!world_.editorEnabled || !mapLoadingDisabled) {
         world_.gameMap.LoadMapData(name);
     }
@@ -242,6 +263,37 @@ void SceneManager::ApplyArrivalRules(const std::string& name) {
     if (!HasScript(world_.ecs, kOpeningDialogueScript)) {
         world_.gameFlow.TutorialPrompt1 = false;
     }
+}
+
+// The editor's test runs are the designer's, not a player's.
+void SceneManager::RecordProgress(const std::string& name) {
+    if (!onProgress || world_.editorEnabled) {
+        return;
+    }
+    if (RecordsProgress(name)) {
+        const auto* combat = PlayerCombat(world_.ecs);
+        if (combat == nullptr || combat->Health < 1) {
+            return;
+        }
+        world_.progress = GameProgress{name, combat->Health, combat->Adrenaline, false};
+    } else if (name == kVictory && world_.progress) {
+        world_.progress->finished = true;
+    } else {
+        return;
+    }
+    onProgress(*world_.progress);
+}
+
+void SceneManager::ContinueGame() {
+    if (!world_.progress) {
+        return;
+    }
+    continuing_ = world_.progress;
+    struct Done {
+        std::optional<GameProgress>& continuing;
+        ~Done() { continuing.reset(); }
+    } done{continuing_};
+    ChangeScene(continuing_->level);
 }
 
 void SceneManager::ReadIndexTables(const std::string& name) {

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "ecs/Entity.h"
+#include "format/ProgressFile.h"
 #include "scene/UIPresetManager.h"
 #include "world/WorldSnapshot.h"
 
@@ -66,6 +68,18 @@ public:
     // empty): the editor lets go of what it holds of the old scene's ids.
     std::function<void()> onSceneLeft;
 
+    // The levels a player's progress is recorded at, on entering each.
+    bool RecordsProgress(const std::string& scene) const;
+
+    // Set in runs that keep the player's progress: the world's progress is
+    // then recorded as each level is entered and when the game is finished,
+    // and handed here to be kept.
+    std::function<void(const GameProgress&)> onProgress;
+
+    // Goes to the level of the world's progress with the health and
+    // adrenaline it records. Nothing without progress.
+    void ContinueGame();
+
     // Clears the world without loading anything.
     void NewEmptyScene();
 
@@ -99,6 +113,8 @@ private:
     World& world_;
     UIPresetManager& presets_;
     SceneView& view_;
+    // The progress being continued from, while its level is built.
+    std::optional<GameProgress> continuing_;
 
     bool IsListed(const std::string& name) const;
     void ReadAhead(const std::string& name) const;
@@ -108,6 +124,7 @@ private:
     void ClearEntitiesAndMaps();
     void LoadSceneFile(const std::string& name);
     void ApplyArrivalRules(const std::string& name);
+    void RecordProgress(const std::string& name);
     void ReadIndexTables(const std::string& name);
     void RunSettingsSwitchTimer();
 };

@@ -20,7 +20,7 @@ namespace kelvane {
 namespace {
 
 struct ButtonRule {
-    std::array<const char*, 3> presets;
+    std::array<const char*, 4> presets;
     const char* animationName;
     const char* group;  // null: the entity becomes the switch-channel entity
     int index;
@@ -39,8 +39,8 @@ constexpr ButtonRule kButtonRules[] = {
     {{"GRAPHICSETTINGS"}, "Boundary14", "Boundary1", 3},
     {{"AUDIOSETTINGS", "GRAPHICSETTINGS"}, "SwitchChannel", nullptr, 0},
     {{"CONTROLSETTINGS", "OPTIONSETTINGS"}, "SwitchChannel", nullptr, 0},
-    {{"QUITBOX", "QUITBOXBLUE", "QUITBOXBLUE2"}, "YesBoundary", "QuitBoxBoundary", 0},
-    {{"QUITBOX", "QUITBOXBLUE", "QUITBOXBLUE2"}, "NoBoundary", "QuitBoxBoundary", 1},
+    {{"QUITBOX", "QUITBOXBLUE", "QUITBOXBLUE2", "NEWGAMEBOX"}, "YesBoundary", "QuitBoxBoundary", 0},
+    {{"QUITBOX", "QUITBOXBLUE", "QUITBOXBLUE2", "NEWGAMEBOX"}, "NoBoundary", "QuitBoxBoundary", 1},
 };
 
 bool AppliesTo(const ButtonRule& rule, const std::string& preset) {

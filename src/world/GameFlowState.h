@@ -36,6 +36,10 @@ struct GameFlowState {
 
     // Highlighted entries of the scrolled menu scenes.
     int MainMenuSelection = 0;
+    // The main menu shows CONTINUE before START (there is progress to go on
+    // from), and whether START's question is open.
+    bool ContinueOffered = false;
+    bool NewGameQuestionOpen = false;
     int DefeatSelection = 0;
     int VictorySelection = 0;
     // Highlighted rows of the settings pages (shared by audio and graphics)

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Random.h"
 #include "ecs/EcsCore.h"
+#include "format/ProgressFile.h"
 #include "format/SceneTraits.h"
 #include "world/CollisionPartition.h"
 #include "world/FrameClock.h"
@@ -74,6 +76,9 @@ struct World {
 
     // The player's options; the defaults in replays and fixed-step runs.
     PlayerOptions options;
+    // How far the player got, in runs that keep it; the main menu offers to
+    // continue from there.
+    std::optional<GameProgress> progress;
 
     FrameClock clock;
     Random random;

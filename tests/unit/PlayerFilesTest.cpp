@@ -161,7 +161,7 @@ TEST(PlayerFiles, ABrokenFileWarnsOnceAndIsLeftAsItIs) {
     const PlayerFiles files(UserFolders{scratch.Path(), scratch.Path()});
     test::LogCapture log;
     EXPECT_EQ(files.LoadSettings(PlayerSettings{}), PlayerSettings{});
-    EXPECT_EQ(files.LoadProgress(), std::nullopt);
+    EXPECT_EQ(files.LoadProgress([](const std::string&) { return true; }), std::nullopt);
     const std::string text = log.Text();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
     EXPECT_TRUE(log.Holds(file.string())) << text;

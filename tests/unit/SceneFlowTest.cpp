@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FakeMenuScreen.h"
 #include "HeadlessEngineTest.h"
 #include "ecs/components/Components.h"
 #include "events/Events.h"
+#include "input/QuitMenuActions.h"
+#include "input/ScrolledMenuActions.h"
 #include "world/EntityFactory.h"
 
 namespace kelvane {
@@ -165,6 +172,136 @@ TEST_F(SceneFlowTest, TheFactoryKeepsListsTypesAndSelectionsInStep) {
     EXPECT_EQ(engine.world.ecs.GetComponent<TransformComponent>(wall).Position,
               glm::vec2(7.0f, 9.0f));
     EXPECT_EQ(engine.world.entityTypes.at(wall), EntityType::Wall);
+}
+
+// A player's progress through the levels and the main menu's CONTINUE, on the
+// fixture's levels and its copy of the main menu's entries.
+class ContinueTest : public HeadlessEngineTest {
+protected:
+    static void SetUpTestSuite() { StartEngine("scenes"); }
+
+    void SetUp() override {
+        Engine& engine = GetEngine();
+        engine.world.editorEnabled = false;
+        engine.world.playing = true;
+        engine.world.progress.reset();
+        engine.world.gameFlow = GameFlowState{};
+        engine.uiPresets.carriedHealth = 0;
+        Scenes().onProgress = [this](const GameProgress& progress) { kept.push_back(progress); };
+        engine.Start(0.0);
+    }
+
+    void TearDown() override { Scenes().onProgress = nullptr; }
+
+    static SceneManager& Scenes() { return GetEngine().sceneManager; }
+    static World& TheWorld() { return GetEngine().world; }
+
+    static PlayerCombatComponent& PlayerCombat() {
+        EcsCore& ecs = TheWorld().ecs;
+        return ecs.GetComponent<PlayerCombatComponent>(ecs.GetPlayer());
+    }
+
+    // The first live entity of that name.
+    static std::optional<Entity> Named(const std::string& name) {
+        for (const Entity entity : TheWorld().gameEntities) {
+            if (TheWorld().ecs.GetComponent<EntityComponent>(entity).Name == name) {
+                return entity;
+            }
+        }
+        return std::nullopt;
+    }
+
+    static glm::vec2 PositionOf(const std::string& name) {
+        const auto entity = Named(name);
+        return entity ? TheWorld().ecs.GetComponent<TransformComponent>(*entity).Position
+                      : glm::vec2(1e9f);
+    }
+
+    std::vector<GameProgress> kept;
+};
+
+TEST_F(ContinueTest, EnteringALevelRecordsItWithTheHealthItIsEnteredWith) {
+    Scenes().ChangeScene("DUNGEONSTAGE");
+    const float adrenaline = PlayerCombat().Adrenaline;
+    PlayerCombat().Health = 42;
+    PlayerCombat().Adrenaline = 55.0f;
+    Scenes().ChangeScene("Transition");
+    Scenes().ChangeScene("NEWCRYSTALMAP4");
+    // Finishing keeps the last level's record and says so.
+    Scenes().ChangeScene("NEWNEWVICTORY2");
+    const std::vector<GameProgress> expected{
+        {"DUNGEONSTAGE", 60, adrenaline, false},
+        {"NEWCRYSTALMAP4", 42, 55.0f, false},
+        {"NEWCRYSTALMAP4", 42, 55.0f, true},
+    };
+    EXPECT_EQ(kept, expected) << "the transition screen records nothing";
+    EXPECT_EQ(TheWorld().progress, expected.back());
+}
+
+TEST_F(ContinueTest, ContinueEntersTheRecordedLevelInTheRecordedState) {
+    TheWorld().progress = GameProgress{"DUNGEONSTAGE", 13, 7.5f, false};
+    Scenes().ContinueGame();
+    EXPECT_EQ(TheWorld().currentScene, "DUNGEONSTAGE");
+    EXPECT_EQ(PlayerCombat().Health, 13) << "not the level's own 60";
+    EXPECT_EQ(PlayerCombat().Adrenaline, 7.5f);
+    EXPECT_EQ(kept, std::vector<GameProgress>{*TheWorld().progress});
+
+    // Only the continued entry: a later visit starts with the level's own.
+    Scenes().ChangeScene("DUNGEONSTAGE");
+    EXPECT_EQ(PlayerCombat().Health, 60);
+}
+
+TEST_F(ContinueTest, RunsThatKeepNoProgressRecordNone) {
+    Scenes().onProgress = nullptr;
+    Scenes().ChangeScene("DUNGEONSTAGE");
+    Scenes().ChangeScene("NEWESTMAINMENU");
+    EXPECT_EQ(TheWorld().progress, std::nullopt);
+    EXPECT_FALSE(Named("Continue"));
+    EXPECT_EQ(PositionOf("Start"), glm::vec2(-54.0f, -240.0f)) << "the menu as its file has it";
+}
+
+TEST_F(ContinueTest, TheMainMenuPutsContinueInTheFrameAndAsksBeforeANewGame) {
+    TheWorld().progress = GameProgress{"DUNGEONSTAGE", 13, 7.5f, false};
+    Scenes().ChangeScene("NEWESTMAINMENU");
+    ASSERT_TRUE(Named("Continue"));
+    EXPECT_EQ(TheWorld().ecs.GetComponent<FontComponent>(*Named("Continue")).Content, "CONTINUE");
+    // Centred as the others are, in START's place; the six span the five's height.
+    EXPECT_EQ(PositionOf("Continue"), glm::vec2(-94.5f, -240.0f));
+    EXPECT_EQ(PositionOf("Start"), glm::vec2(-54.0f, -160.0f));
+    EXPECT_EQ(PositionOf("Quit"), glm::vec2(-40.5f, 160.0f));
+
+    test::FakeMenuScreen screen;
+    int continued = 0;
+    std::vector<std::string> scenes;
+    ActionContext context{TheWorld(), [&](const std::string& scene) { scenes.push_back(scene); },
+                          [] {},      &screen,
+                          nullptr,    [&] { ++continued; }};
+    EnterMainMenuSelection(context);
+    EXPECT_EQ(continued, 1);
+
+    // START is one Down away; Yes to its question starts the game afresh.
+    MainMenuDown(context);
+    EXPECT_EQ(PositionOf("Start").y, -240.0f);
+    EnterMainMenuSelection(context);
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"open NEWGAMEBOX"});
+    EXPECT_TRUE(scenes.empty());
+    QuitBoxRight(context);
+    EnterQuitBoxSelection(context);
+    EXPECT_TRUE(scenes.empty()) << "No keeps the menu";
+    EXPECT_EQ(screen.calls.back(), "close");
+    EnterMainMenuSelection(context);
+    EnterQuitBoxSelection(context);
+    EXPECT_EQ(scenes, std::vector<std::string>{"NewCutsceneIntro1"});
+    EXPECT_FALSE(TheWorld().gameFlow.NewGameQuestionOpen);
+
+    // The scroll wraps over six entries: Up from CONTINUE reaches QUIT.
+    TheWorld().gameFlow.MainMenuSelection = 1;
+    MainMenuUp(context);
+    MainMenuUp(context);
+    EXPECT_EQ(TheWorld().gameFlow.MainMenuSelection, 5);
+    EXPECT_EQ(PositionOf("Quit").y, -240.0f);
+    MainMenuDown(context);
+    EXPECT_EQ(PositionOf("Continue").y, -240.0f);
 }
 
 }  // namespace
