@@ -35,7 +35,10 @@ drive_game "$(window_title "$REPO")" "
       hold_until Return pixel_is 200 600 '$PANEL'
       sleep 0.5
       press Down
-      for music in 0.4 0.3 0.2; do hold_until Left kept \"Music=\\\"\$music\\\"\"; done
+      for music in 0.4 0.3 0.2; do
+          hold_until Left kept \"Music=\\\"\$music\\\"\"
+          sleep 0.3
+      done
       xdotool windowsize \$window 1024 576
       sleep 1 )
     acted=\$?
