@@ -75,7 +75,8 @@ ScriptContext MakeScriptContext(Engine& engine) {
                              const auto kind =
                                  scenes.cutsceneIndices.find(engine.world.currentScene);
                              return kind != scenes.cutsceneIndices.end() ? kind->second : 0;
-                         }};
+                         },
+                         &engine.gameInput};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 namespace kelvane {
 
+class GameInput;
 struct World;
 
 // What the game's scripts act on: the world, and what only the engine above
@@ -19,6 +20,9 @@ struct ScriptContext {
     // The current scene's position (from 1) in the cutscene list; 0 when it
     // is not a cutscene.
     std::function<std::uint64_t()> cutsceneKind;
+    // The player's keys and last device, which prompts name; null where
+    // there is no game input.
+    const GameInput* input = nullptr;
 };
 
 }  // namespace kelvane

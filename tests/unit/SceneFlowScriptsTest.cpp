@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "FlowScriptFixture.h"
+#include "core/Engine.h"
+#include "input/GameInput.h"
 #include "scripts/DungeonCollapse.h"
 #include "scripts/TransitionScript.h"
 
@@ -311,6 +313,42 @@ TEST_F(SceneFlowScriptsTest, TheStaircaseIsReadyAndPromptedOnlyWhileThePlayerSta
     Step();
     EXPECT_FALSE(Flow().StaircaseReady);
     EXPECT_FALSE(shown(card) || shown(caption));
+}
+
+// The card's art shows Space: for another key the card is plain and the
+// caption names the key, and with Space again all is as it was.
+TEST_F(SceneFlowScriptsTest, TheExitPromptNamesTheInteractKeyTheArtDoesNotShow) {
+    const Entity card = Scripted("", "ExitPrompt");
+    const Entity caption = Scripted("", "ExitPromptText");
+    const std::string art = "Assets\\Instruction\\2nd Instruction.png";
+    Ecs().AddComponent(card, TextureComponent{.TexturePath = art});
+    FontComponent words;
+    words.Content = "INTERACT";
+    Ecs().AddComponent(caption, words);
+    Ecs().AddComponent(caption, ParentChildComponent{.Parent = card, .Offset = {-22.0f, -34.0f}});
+    for (const Entity prompt : {card, caption}) {
+        Ecs().AddComponent(prompt, RenderComponent{});
+        GetEngine().world.gameEntities.push_back(prompt);
+    }
+    KeyBindings& keys = GetEngine().gameInput.keyBindings;
+    const Entity stairs = Trigger("StaircaseTriggerBox");
+    Step();
+    Touch(stairs, true);
+    Step();
+    EXPECT_EQ(Ecs().GetComponent<FontComponent>(caption).Content, "INTERACT") << "shipped keys";
+
+    BindKey(keys, PlayerAction::Interact, 'E');
+    Step();
+    EXPECT_EQ(Ecs().GetComponent<FontComponent>(caption).Content, "E INTERACT");
+    EXPECT_EQ(Ecs().GetComponent<TextureComponent>(card).TexturePath,
+              "Assets\\Instruction\\Blank Instruction.png");
+    EXPECT_EQ(Ecs().GetComponent<ParentChildComponent>(caption).Offset.y, 0.0f) << "on the card";
+
+    keys = DefaultKeyBindings();
+    Step();
+    EXPECT_EQ(Ecs().GetComponent<FontComponent>(caption).Content, "INTERACT");
+    EXPECT_EQ(Ecs().GetComponent<TextureComponent>(card).TexturePath, art);
+    EXPECT_EQ(Ecs().GetComponent<ParentChildComponent>(caption).Offset, glm::vec2(-22.0f, -34.0f));
 }
 
 TEST_F(SceneFlowScriptsTest, WalkingIntoAnAreaWakesItsDormantEnemiesWithTheirSpawnAnimation) {

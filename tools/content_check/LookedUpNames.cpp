@@ -69,6 +69,7 @@ const std::vector<std::string>& FixedTextures() {
         "Assets\\Instruction\\1st Instruction.png",
         "Assets\\Instruction\\2nd Instruction.png",
         "Assets\\Instruction\\4th Instruction.png",
+        "Assets\\Instruction\\Blank Instruction.png",
         "Assets\\Textures\\nopreview.png"};
     return kTextures;
 }
