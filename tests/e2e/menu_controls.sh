@@ -9,12 +9,14 @@ REPO=$(cd "$DATA/../.." && pwd)
 PAUSE_FRAME="27 32 39"
 USER_DIR="$SCRATCH/player"
 
+# Held and let go long enough for a slow frame of the software renderer to
+# see both.
 press() {  # key [times]
     for _ in $(seq "${2:-1}"); do
         xdotool keydown "$1"
-        sleep 0.15
+        sleep 0.3
         xdotool keyup "$1"
-        sleep 0.15
+        sleep 0.3
     done
 }
 # In the forest: Space pages the opening dialogue until K opens the pause
@@ -45,9 +47,11 @@ drive_game "$(window_title "$REPO")" "
       press Down 2
       hold_until Return logged 1 'UI preset AUDIOSETTINGS loaded'
       hold_until Left logged 1 'UI preset OPTIONSETTINGS loaded'
+      sleep 0.5
       hold_until Left logged 1 'UI preset CONTROLSETTINGS loaded'
       press Down 12
       press Return
+      sleep 0.5
       hold_until k logged 1 'Pause is bound to K'
       sleep 0.5
       shoot \"\$SCRATCH/controls.png\"
