@@ -17,8 +17,11 @@ SANITIZERS ?= address,undefined
 # How long `make fuzz` runs each fuzz target.
 SECONDS ?= 60
 
+# Where `make install` puts the game; DESTDIR, when given, goes before it.
+PREFIX ?= /usr/local
+
 .PHONY: deps configure build run editor test test-sanitize fuzz soak bench clean \
-	configure-sanitize build-sanitize
+	configure-sanitize build-sanitize install package
 
 deps:
 	@./scripts/install-deps.sh
@@ -68,6 +71,13 @@ fuzz: configure-sanitize
 soak: build
 	./scripts/soak.sh $(if $(WHOLE_GAME),--whole-game) \
 		$(if $(filter file,$(origin SECONDS)),3600,$(SECONDS)) $(BUILD_DIR)/kelvane
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# A .deb of the game in $(BUILD_DIR), its dependencies read from what it links.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: build
 	./$(BUILD_DIR)/bench/kelvane_bench

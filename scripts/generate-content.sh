@@ -19,7 +19,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 cd "$repo"
-"$bin/sprite_sheet" --root "$out" content/sprites/*.txt
+"$bin/sprite_sheet" --root "$out" content/sprites/*.txt content/icons/*.txt
 "$bin/animation_file" --root "$out" content/animations/*.txt
 "$bin/sound" --root "$out" content/sounds/*.txt content/music/*.txt
 for level in content/levels/*.txt content/scenes/*.txt content/prefabs/*.txt content/grids/*.txt; do

@@ -9,6 +9,7 @@ packages=(
   libstb-dev libglm-dev libsdl2-mixer-dev libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick libgl1-mesa-dri mesa-utils fonts-open-sans fonts-font-awesome
   clang libclang-rt-14-dev bc python3
+  lintian desktop-file-utils appstream file fakeroot groff-base
 )
 
 missing=()

@@ -50,6 +50,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (argument == "--help") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument == "--new-project") {
+            options.newProject = value();
         } else if (argument == "--root") {
             options.root = value();
         } else if (argument == "--scene") {
@@ -102,6 +106,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     if (error.empty() && options.userDir && options.userDir->empty()) {
         error = "--user-dir needs a folder";
     }
+    if (error.empty() && options.newProject && options.newProject->empty()) {
+        error = "--new-project needs a folder";
+    }
     for (const auto* recording : {&options.record, &options.playback}) {
         if (error.empty() && *recording && !IsRecordingFileName(**recording)) {
             error =
@@ -115,7 +122,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string Usage() {
     return "Usage: kelvane [options]\n"
-           "Runs Kelvane as Config/EngineConfig.xml says, from the working directory.\n"
+           "Runs Kelvane as Config/EngineConfig.xml says, from the working directory\n"
+           "when it holds that file, else from the data installed with the program.\n"
            "\n"
            "Options:\n"
            "  --root DIR         run in DIR instead of the working directory\n"
@@ -131,6 +139,8 @@ std::string Usage() {
            "  --record FILE      record the input from the first frame; write FILE on exit\n"
            "  --playback FILE    replay the input recording FILE from the first frame\n"
            "  --user-dir DIR     keep the player's settings and progress in DIR\n"
+           "  --new-project DIR  copy the game's data into DIR (new or empty) to edit there\n"
+           "  --version          print the version\n"
            "  --help             show this text\n";
 }
 

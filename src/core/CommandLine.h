@@ -24,7 +24,9 @@ struct LaunchOptions {
     // Where the player's settings and progress are kept instead of the
     // desktop's folders.
     std::optional<std::string> userDir;
+    std::optional<std::string> newProject;  // copy the data there and quit
     bool help = false;
+    bool version = false;
 };
 
 struct CommandLineResult {

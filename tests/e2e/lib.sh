@@ -70,6 +70,34 @@ drive_game() {
         { cat "$SCRATCH/log"; fail "the game did not run to its end with: $keys"; }
 }
 
+# A walk through the forest from its start: the opening dialogue's five
+# pages, then right, down, left and up with an attack every twenty frames,
+# fighting and running into walls. 1000 frames long.
+write_forest_walk() {  # file
+    {
+        echo "<walk>"
+        local index=0
+        add() {  # frame action
+            index=$((index + 1))
+            printf '  <Frame%d Time="%.3f" Action="%s"/>\n' "$index" \
+                "$(awk -v f="$1" 'BEGIN { print f / 60 }')" "$2"
+        }
+        for frame in 10 20 30 40 50; do add "$frame" DialogueForestSelection; done
+        for frame in $(seq 60 899); do
+            case $(((frame - 60) / 210)) in
+                0) add "$frame" PlayerMoveRight ;;
+                1) add "$frame" PlayerMoveDown ;;
+                2) add "$frame" PlayerMoveLeft ;;
+                *) add "$frame" PlayerMoveUp ;;
+            esac
+            [ $((frame % 20)) -eq 0 ] && add "$frame" PlayerAttack
+        done
+        echo "  <FrameSize Value=\"$index\"/>"
+        echo '  <EndTimer Value="1000"/>'
+        echo "</walk>"
+    } >"$1"
+}
+
 # The position "X Y" of an entity of a dumped world.
 entity_position() {  # dump entity-number
     sed -n "/<Entity$2>/,/<\/Entity$2>/p" "$1" |

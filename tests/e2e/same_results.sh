@@ -13,30 +13,7 @@ REFERENCE="$DATA/reference"
 POSITIONS="$(dirname "$KELVANE")/bench/kelvane_sim_positions"
 [ -x "$POSITIONS" ] || fail "no $POSITIONS: build the kelvane_sim_positions target"
 
-# The opening dialogue's five pages, then right, down, left and up with an
-# attack every twenty frames.
-{
-    echo "<walk>"
-    index=0
-    add() {  # frame action
-        index=$((index + 1))
-        printf '  <Frame%d Time="%.3f" Action="%s"/>\n' "$index" \
-            "$(awk -v f="$1" 'BEGIN { print f / 60 }')" "$2"
-    }
-    for frame in 10 20 30 40 50; do add "$frame" DialogueForestSelection; done
-    for frame in $(seq 60 899); do
-        case $(((frame - 60) / 210)) in
-            0) add "$frame" PlayerMoveRight ;;
-            1) add "$frame" PlayerMoveDown ;;
-            2) add "$frame" PlayerMoveLeft ;;
-            *) add "$frame" PlayerMoveUp ;;
-        esac
-        [ $((frame % 20)) -eq 0 ] && add "$frame" PlayerAttack
-    done
-    echo "  <FrameSize Value=\"$index\"/>"
-    echo '  <EndTimer Value="1000"/>'
-    echo "</walk>"
-} >"$SCRATCH/walk.xml"
+write_forest_walk "$SCRATCH/walk.xml"
 
 "$KELVANE" --headless --root "$REPO" --scene FORESTSTAGE --frames 1000 --fixed-step --seed 1 \
     --playback "$SCRATCH/walk.xml" --dump-scene "$SCRATCH/forest.xml" >"$SCRATCH/log" 2>&1 ||

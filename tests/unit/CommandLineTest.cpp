@@ -47,6 +47,7 @@ TEST(CommandLineTest, RejectsWhatItDoesNotUnderstand) {
         {"--seed", "-1"},
         {"--root", ""},
         {"--user-dir", ""},
+        {"--new-project", ""},
         // A scene name becomes a file name under Scenes/.
         {"--scene", "../Config/EngineConfig"},
         {"--scene", "/etc/passwd"},

@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadWholeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -65,7 +65,7 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
 
 // The entity count a scene file declares.
 std::string DeclaredCount(const fs::path& file) {
-    const std::string text = ReadFile(file);
+    const std::string text = ReadWholeFile(file);
     const auto start = text.find("TotalCount=\"");
     return start == std::string::npos ? "" : text.substr(start, text.find('"', start + 12) - start);
 }
@@ -117,7 +117,7 @@ std::string GameDump(const fs::path& root, const std::string& scene) {
     WithEngine(root, false, scene, [&](Engine& engine) {
         const fs::path file = root / "dump.xml";
         ASSERT_TRUE(engine.DumpScene(file.string()));
-        dump = ReadFile(file);
+        dump = ReadWholeFile(file);
         fs::remove(file);
     });
     return dump;
@@ -213,7 +213,7 @@ TEST(EditorShippedSave, EveryShippedPresetLoadedAndSavedReadsBackTheSame) {
             RunEditorFrames(engine, 5);
             const fs::path file = data.root() / "dump.xml";
             ASSERT_TRUE(engine.DumpScene(file.string()));
-            dump = ReadFile(file);
+            dump = ReadWholeFile(file);
             fs::remove(file);
         });
         return dump;
@@ -261,7 +261,7 @@ public:
 
 std::string LiveDump(Engine& engine, const fs::path& file) {
     EXPECT_TRUE(engine.DumpScene(file.string()));
-    std::string dump = ReadFile(file);
+    std::string dump = ReadWholeFile(file);
     fs::remove(file);
     return dump;
 }
