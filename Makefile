@@ -16,12 +16,14 @@ export UBSAN_OPTIONS ?= print_stacktrace=1
 SANITIZERS ?= address,undefined
 # How long `make fuzz` runs each fuzz target.
 SECONDS ?= 60
+# The browser build's folder (make web).
+WEB_DIR ?= build-web
 
 # Where `make install` puts the game; DESTDIR, when given, goes before it.
 PREFIX ?= /usr/local
 
 .PHONY: deps configure build run editor test test-sanitize fuzz soak bench clean \
-	configure-sanitize build-sanitize install package
+	configure-sanitize build-sanitize install package web
 
 deps:
 	@./scripts/install-deps.sh
@@ -79,8 +81,13 @@ install: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# The game for a browser in $(WEB_DIR): serve that folder and open index.html.
+web:
+	@./scripts/install-deps.sh web
+	@./web/build.sh $(WEB_DIR) $(JOBS)
+
 bench: build
 	./$(BUILD_DIR)/bench/kelvane_bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_DIR)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kelvane builds and tests with. Does nothing, and
-# says nothing, when every package is already there.
+# says nothing, when every package is already there. With "web", also what
+# the browser build (make web) compiles and is tested with.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
   clang libclang-rt-14-dev bc python3
   lintian desktop-file-utils appstream file fakeroot groff-base
 )
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten node-acorn libfast-float-dev dpkg-dev chromium python3)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -286,27 +286,48 @@ void Engine::InitRenderer() {
 }
 
 void Engine::Run() {
-    double fixedStepTime = 0.0;
-    const auto now = [&] {
-        // A fixed-step run feeds exactly one step of time to every frame, so
-        // that it replays the same whatever the machine's speed.
-        return options_.fixedStep ? (fixedStepTime += world.clock.fixedDeltaTime)
-                                  : platform::WallSeconds();
-    };
+    BeginRun();
+    while (RunFrame()) {
+    }
+    EndRun();
+}
+
+double Engine::Now() {
+    // A fixed-step run feeds exactly one step of time to every frame, so
+    // that it replays the same whatever the machine's speed.
+    return options_.fixedStep ? (fixedStepTime_ += world.clock.fixedDeltaTime)
+                              : platform::WallSeconds();
+}
+
+void Engine::BeginRun() {
     try {
-        Start(now());
-        while (!window->IsCloseRequested() && !FrameLimitReached()) {
-            const double frameStart = platform::WallSeconds();
-            Frame(now());
-            ++framesRun_;
-            WaitForFrameSlot(frameStart);
-        }
+        Start(Now());
+    } catch (const std::exception&) {
+        WriteRunFilesAfterFailure();
+        Shutdown();
+        throw;
+    }
+}
+
+bool Engine::RunFrame() {
+    if (window->IsCloseRequested() || FrameLimitReached()) {
+        return false;
+    }
+    try {
+        const double frameStart = platform::WallSeconds();
+        Frame(Now());
+        ++framesRun_;
+        WaitForFrameSlot(frameStart);
     } catch (const std::exception&) {
         // The recording and the dump are what lets the failure be replayed.
         WriteRunFilesAfterFailure();
         Shutdown();
         throw;
     }
+    return true;
+}
+
+void Engine::EndRun() {
     SaveResizedWindow();
     FinishRun();
     Shutdown();

@@ -50,6 +50,13 @@ public:
     // the command line is reached, then shuts down.
     void Run();
 
+    // Run in the pieces a caller that owns the loop (a browser's frame
+    // callback) calls in turn: BeginRun once, RunFrame until it answers
+    // false, then EndRun. A failure shuts down as Run does and is rethrown.
+    void BeginRun();
+    bool RunFrame();
+    void EndRun();
+
     // What Run does before its first frame, taking `now` (seconds) as the end
     // of the frame before the first one.
     void Start(double now);
@@ -117,6 +124,7 @@ private:
     void SaveResizedWindow();
     void LoadProgress();
     void InitRenderer();
+    double Now();
     void RunFixedSteps();
     void StartPlayback();
     void FinishRun();
@@ -133,6 +141,7 @@ private:
     FrameTimer frameTimer_;
     StartupTimings startup_;
     std::int64_t framesRun_ = 0;
+    double fixedStepTime_ = 0.0;
     bool shutDown_ = false;
     bool screenshotFailed_ = false;
     // The sound device is opened for windowed runs only.

@@ -1,6 +1,7 @@
 #include "graphics/ImageDecodePool.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace kelvane {
@@ -15,17 +16,27 @@ ImageDecodePool::ImageDecodePool(std::vector<std::string> keys,
     // hardware_concurrency may answer 0 when it cannot tell.
     const std::size_t count = std::min<std::size_t>(std::max(workers, 1u), keys_.size());
     workers_.reserve(count);
-    for (std::size_t worker = 0; worker < count; ++worker) {
-        workers_.emplace_back([this] { Work(); });
+    try {
+        for (std::size_t worker = 0; worker < count; ++worker) {
+            workers_.emplace_back([this] { Work(); });
+        }
+    } catch (const std::system_error&) {
+        // Where no thread can start (a browser page without shared memory),
+        // the workers that did start decode, or Take does.
     }
 }
 
 ImageDecodePool::~ImageDecodePool() {
     next_ = keys_.size();
-    workers_.clear();
+    for (std::thread& worker : workers_) {
+        worker.join();
+    }
 }
 
 DecodedTexture ImageDecodePool::Take(std::size_t index) {
+    if (workers_.empty()) {
+        return DecodeTextureFile(keys_.at(index), cache_ ? &*cache_ : nullptr);
+    }
     return results_.at(index).get();
 }
 

@@ -39,7 +39,7 @@ private:
     std::vector<std::promise<DecodedTexture>> promises_;
     std::vector<std::future<DecodedTexture>> results_;
     std::atomic<std::size_t> next_ = 0;
-    std::vector<std::jthread> workers_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace kelvane

@@ -67,7 +67,7 @@ FileBytes ReadFileBytes(const std::filesystem::path& path, std::uintmax_t limit)
                        std::to_string(limit) + " a data file may hold");
     }
     FileBytes bytes;
-    bytes.data = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(declared));
+    bytes.data = std::unique_ptr<char[]>(new char[static_cast<std::size_t>(declared)]);
     // A file cut short while it is read ends where the reading does.
     while (bytes.size < declared) {
         const ssize_t got = ::read(file.Get(), bytes.data.get() + bytes.size,

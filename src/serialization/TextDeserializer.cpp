@@ -39,8 +39,8 @@ constexpr auto kIsBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r
 std::string_view TakeWord(std::string_view& text) {
     const auto start = std::find_if_not(text.begin(), text.end(), kIsBlank);
     const auto end = std::find_if(start, text.end(), kIsBlank);
-    const std::string_view word(start, end);
-    text = std::string_view(end, text.end());
+    const std::string_view word = text.substr(start - text.begin(), end - start);
+    text.remove_prefix(end - text.begin());
     return word;
 }
 

@@ -57,7 +57,7 @@ bool TextSerializer::Save(const std::string& path) {
     std::ostringstream text;
     document_.save(text, "  ", pugi::format_indent, pugi::encoding_utf8);
     std::string error;
-    if (!platform::WriteFileAtomically(path, text.view(), &error)) {
+    if (!platform::WriteFileAtomically(path, text.str(), &error)) {
         Log()->error("Unable to save XML file '{}': {}", path, error);
         return false;
     }
