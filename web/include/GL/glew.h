@@ -32,12 +32,6 @@ inline void glProgramUniform1i(GLuint program, GLint location, GLint value) {
     glUniform1i(location, value);
 }
 
-inline void glProgramUniform1iv(GLuint program, GLint location, GLsizei count,
-                                const GLint* values) {
-    glUseProgram(program);
-    glUniform1iv(location, count, values);
-}
-
 inline void glProgramUniform1f(GLuint program, GLint location, GLfloat value) {
     glUseProgram(program);
     glUniform1f(location, value);
