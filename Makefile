@@ -23,7 +23,7 @@ WEB_DIR ?= build-web
 PREFIX ?= /usr/local
 
 .PHONY: deps configure build run editor test test-sanitize fuzz soak bench clean \
-	configure-sanitize build-sanitize install package web
+	configure-sanitize build-sanitize install package web web-test
 
 deps:
 	@./scripts/install-deps.sh
@@ -41,12 +41,14 @@ run: build
 editor: build
 	./$(BUILD_DIR)/kelvane --editor
 
-# The whole suite in the plain build and again under the sanitizers, then
-# each fuzz target for 20 s. The sanitized suite runs tests/asan, so the
-# plain build leaves out its own ASan copy of the engine.
+# The whole suite in the plain build, the browser build's tests, the suite
+# again under the sanitizers, then each fuzz target for 20 s. The sanitized
+# suite runs tests/asan, so the plain build leaves out its own ASan copy of
+# the engine.
 test: ASAN_COPY = OFF
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory web-test ASAN_COPY=$(ASAN_COPY)
 	@$(MAKE) --no-print-directory test-sanitize
 	@$(MAKE) --no-print-directory fuzz SECONDS=20
 
@@ -85,6 +87,11 @@ package: build
 web:
 	@./scripts/install-deps.sh web
 	@./web/build.sh $(WEB_DIR) $(JOBS)
+
+# The page in Chromium: a replay's dump equals the native program's, and the
+# keys play it from the splash screens to the forest.
+web-test: web build
+	./web/test.sh $(WEB_DIR) $(BUILD_DIR)/kelvane $(BUILD_DIR)/tests/kelvane_png_probe
 
 bench: build
 	./$(BUILD_DIR)/bench/kelvane_bench
