@@ -9,13 +9,14 @@
 #include <system_error>
 
 #include "platform/AtomicFile.h"
+#include "serialization/ReadNumber.h"
 
 namespace kelvane {
 namespace {
 
 template <typename Number>
 bool ParseWhole(std::string_view text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = ReadNumber(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
 }
 
@@ -59,7 +60,7 @@ bool SavePlayerFile(const std::filesystem::path& file, const pugi::xml_document&
     }
     std::ostringstream text;
     document.save(text, "  ", pugi::format_indent, pugi::encoding_utf8);
-    return platform::WriteFileAtomically(file, text.view(), &error);
+    return platform::WriteFileAtomically(file, text.str(), &error);
 }
 
 void PlayerFileValues::Read(pugi::xml_node node, const char* name, bool& value) {
