@@ -71,6 +71,9 @@ var Module = (function () {
         document.getElementById('dump').textContent = text;
       }
       document.body.dataset.exitStatus = String(status);
+      console.log('Run ended with status ' + status + '; first frame drawn ' +
+                  document.body.dataset.firstFrameMs + ' ms after the page opened, then ' +
+                  document.body.dataset.frameMs + ' ms a frame');
       if (status !== 0) {
         loading.style.display = 'flex';
         show('The game stopped (status ' + status + '); the console says why.');

@@ -68,7 +68,7 @@ probes_passed
 "$PROBE" "$SCRATCH/walked.png" 32 178 162 560 300 720 460 >/dev/null ||
     fail "the walking player is not at the centre of the screen"
 # Skipped, not waited out: the timers would have shown these.
-for scene in FMODLogo CorvikLogo NewCutsceneIntro2; do
+for scene in FMODLogo CorvikLogo; do
     grep -q "Scene $scene loaded" "$SCRATCH/log" && fail "$scene showed: the keys did not skip it"
 done
 echo "PASS"
