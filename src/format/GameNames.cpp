@@ -30,9 +30,6 @@ constexpr std::array<std::string_view, 7> kCutscenes = {
     "NewCutsceneIntro1", "NewCutsceneIntro2",  "NewCutsceneIntro3", "NewCutsceneIntro4",
     "NewCutsceneIntro5", "NewCutsceneEnding1", "NewCutsceneEnding2"};
 
-constexpr std::array<std::string_view, 4> kLevels = {"FORESTSTAGE", "DUNGEONSTAGE",
-                                                     "NEWCRYSTALMAP4", "FinalLava02"};
-
 // Names an AnimationState holds that are no animation on purpose: the tags
 // the button registry, the HUD and the sliders read, and the resting states
 // that keep a sprite on its stored frame until a script asks for a clip.
@@ -71,14 +68,6 @@ std::span<const GameScene> GameScenes() {
 
 std::span<const std::string_view> Cutscenes() {
     return kCutscenes;
-}
-
-std::span<const std::string_view> LevelScenes() {
-    return kLevels;
-}
-
-bool IsLevelScene(std::string_view scene) {
-    return std::find(kLevels.begin(), kLevels.end(), scene) != kLevels.end();
 }
 
 }  // namespace kelvane

@@ -20,10 +20,6 @@ std::span<const GameScene> GameScenes();
 // list is its kind.
 std::span<const std::string_view> Cutscenes();
 
-// The scenes the player fights through: each has a map and a pause menu.
-std::span<const std::string_view> LevelScenes();
-bool IsLevelScene(std::string_view scene);
-
 // Whether an AnimationState that names no animation means something all the
 // same: a tag the game reads, or a resting state. Such names must never have
 // an animation file, which would overwrite what the scripts set.

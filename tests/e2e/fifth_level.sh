@@ -17,8 +17,10 @@ for folder in Config Game Assets content scripts; do cp -r "$REPO/$folder" "$ROO
 ln -s "$REPO/src/Shaders" "$ROOT/src/Shaders"
 
 # Step 1: draw it. The copy leaves out the forest's tutorial, which holds the
-# player (and the pause menu) until its dialogue has been read.
+# player (and the pause menu) until its dialogue has been read, and its way
+# out is a staircase.
 sed -e 's/^scene FORESTSTAGE$/scene MEADOW/' -e '/^PinnedScript/d' \
+    -e 's/script=ForestInstructionTriggerBox/script=StaircaseTriggerBox/' \
     "$REPO/content/levels/forest.txt" >"$ROOT/content/levels/meadow.txt"
 bash "$ROOT/scripts/generate-content.sh" --bin "$TOOLS" >"$SCRATCH/generate.log" 2>&1 ||
     { cat "$SCRATCH/generate.log"; fail "the content did not generate"; }
@@ -39,6 +41,9 @@ with_row "$ROOT/Game/SceneTraits.xml" SceneCount Scene "$LIT_ROW"
 # The caves' way out leads on into it instead of into the lava fields.
 sed -i '/Name="NEWCRYSTALMAP4"/,/\/>/s/Next="FinalLava02"/Next="MEADOW"/' "$ROOT/Game/SceneTraits.xml"
 grep -q 'Next="MEADOW"' "$ROOT/Game/SceneTraits.xml" || fail "the caves' row names no next level"
+# Step 4: the content check finds nothing wrong with it, and walks its map.
+"$TOOLS/content_check" --root "$ROOT" >"$SCRATCH/check.log" 2>&1 ||
+    { cat "$SCRATCH/check.log"; fail "the content check found faults in the new level"; }
 
 # Lit, and its music heard: against the same level with a row of no traits,
 # its corners are darker and the sound written is not all silence.

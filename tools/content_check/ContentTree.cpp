@@ -1,6 +1,7 @@
 #include "ContentTree.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/FileSystem.h"
 
@@ -46,6 +47,24 @@ const XmlFile* ContentTree::Map(const std::string& scene) const {
     return nullptr;
 }
 
+std::vector<pugi::xml_node> ContentTree::SceneTraitRows() const {
+    std::vector<pugi::xml_node> rows;
+    if (const XmlFile* traits = Fixed("Game/SceneTraits.xml")) {
+        for (pugi::xml_node row : traits->Root().child("Scenes").children()) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+bool ContentTree::IsLevel(const std::string& scene) const {
+    const auto rows = SceneTraitRows();
+    return std::any_of(rows.begin(), rows.end(), [&](pugi::xml_node row) {
+        return row.attribute("Name").as_string() == scene &&
+               std::string_view(row.attribute("PauseMenu").as_string()) == "true";
+    });
+}
+
 bool ContentTree::Exists(const std::string& relative) const {
     return std::filesystem::is_regular_file(root / relative);
 }
@@ -55,7 +74,7 @@ ContentTree LoadContentTree(const std::filesystem::path& root, Report& report) {
     tree.root = root;
     for (const char* path :
          {"Config/EngineConfig.xml", "Config/SoundConfig.xml", "Game/GameScript.xml",
-          "Game/CutsceneIntroScript.xml", "Assets/Audio/Master Bank.bank",
+          "Game/CutsceneIntroScript.xml", "Game/SceneTraits.xml", "Assets/Audio/Master Bank.bank",
           "Assets/Audio/Master Bank.strings.bank"}) {
         if (!tree.Exists(path)) {
             report.Error(path, "is missing");

@@ -30,6 +30,11 @@ struct ContentTree {
 
     const XmlFile* Fixed(const std::string& path) const;
     const XmlFile* Map(const std::string& scene) const;
+    // The rows of Game/SceneTraits.xml, one per scene that has traits.
+    std::vector<pugi::xml_node> SceneTraitRows() const;
+    // A level is a scene the player fights through: its traits give it the
+    // pause menu.
+    bool IsLevel(const std::string& scene) const;
     bool Exists(const std::string& relative) const;
 };
 

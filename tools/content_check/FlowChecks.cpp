@@ -67,10 +67,16 @@ void CheckCutscenes(const ContentTree& tree, Report& report) {
     }
 }
 
-// Every entry of Scenes/ becomes a scene name, so nothing else may live there.
+// Every entry of Scenes/ becomes a scene name, so nothing else may live there
+// than the game's scenes and those a designer has listed in the game script.
 void CheckSceneFolder(const ContentTree& tree, Report& report) {
     std::set<std::string, std::less<>> known;
     for (const GameScene& scene : GameScenes()) known.emplace(scene.name);
+    if (const XmlFile* script = tree.Fixed("Game/GameScript.xml")) {
+        for (pugi::xml_node row : script->Root().child("Scripts").children()) {
+            known.emplace(row.attribute("Name").as_string());
+        }
+    }
     std::set<std::string, std::less<>> present;
     for (const auto& entry : tree.sceneFolder) {
         const std::string name = entry.filename().string();
@@ -128,8 +134,26 @@ void CheckBanks(const ContentTree& tree, Report& report) {
         events.insert(event.attribute("Path").as_string());
         if (!tree.Exists(file)) report.Error(bank->path, "plays " + file + ", which is missing");
     }
-    for (const char* event : {"event:/MainMenu", "event:/Level1", "event:/Forest"}) {
-        if (!events.contains(event)) report.Error(bank->path, std::string("has no ") + event);
+    for (pugi::xml_node row : tree.SceneTraitRows()) {
+        const std::string event = row.attribute("Music").as_string();
+        if (!event.empty() && !events.contains(event)) {
+            report.Error(bank->path,
+                         "has no " + event + ", the music of " + row.attribute("Name").as_string());
+        }
+    }
+}
+
+// A trait naming a scene that is not there does nothing in the game, silently.
+void CheckSceneTraits(const ContentTree& tree, Report& report) {
+    for (pugi::xml_node row : tree.SceneTraitRows()) {
+        const std::string name = row.attribute("Name").as_string();
+        for (const char* trait : {"Name", "Next", "Exit"}) {
+            const std::string scene = row.attribute(trait).as_string();
+            if (row.attribute(trait) && !tree.Exists("Scenes/" + scene + ".xml")) {
+                report.Error("Game/SceneTraits.xml",
+                             name + "'s " + trait + " '" + scene + "' has no scene file");
+            }
+        }
     }
 }
 
@@ -141,6 +165,7 @@ void CheckGameFlow(const ContentTree& tree, Report& report) {
     CheckSceneFolder(tree, report);
     CheckConfigs(tree, report);
     CheckBanks(tree, report);
+    CheckSceneTraits(tree, report);
 }
 
 }  // namespace kelvane::content

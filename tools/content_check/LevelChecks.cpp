@@ -8,7 +8,6 @@
 
 #include "Checks.h"
 #include "LookedUpNames.h"
-#include "format/GameNames.h"
 
 namespace kelvane::content {
 
@@ -109,7 +108,7 @@ void CheckSceneLayout(const XmlFile& scene, Report& report) {
                              NameOf(entity) + " must be a TriggerBox with a trigger collider");
             }
         }
-        exits += script == names::ExitScripts().at(name);
+        exits += script == names::ExitScriptOf(name);
     }
     if (players != 1 || entities.size() < 2 || TypeOf(entities[1]) != "Player") {
         report.Error(scene.path, "a level has exactly one Player, Entity1");
@@ -117,7 +116,7 @@ void CheckSceneLayout(const XmlFile& scene, Report& report) {
         CheckPlayerCombat(scene, entities[1], report);
     }
     if (exits != 1) {
-        report.Error(scene.path, "needs exactly one " + names::ExitScripts().at(name) + " trigger");
+        report.Error(scene.path, "needs exactly one " + names::ExitScriptOf(name) + " trigger");
     }
     const auto required = names::NamedEntities().find(name);
     if (required == names::NamedEntities().end()) return;
@@ -259,7 +258,7 @@ void CheckLevels(const ContentTree& tree, Report& report) {
         if (name == "NEWESTMAINMENU" || name == "NEWDEFEAT2" || name == "NEWNEWVICTORY2") {
             CheckOverlayMenu(*scene, report);
         }
-        if (!IsLevelScene(name)) continue;
+        if (!tree.IsLevel(name)) continue;
         CheckSceneLayout(*scene, report);
         if (const XmlFile* map = tree.Map(name)) MapChecker(*scene, *map, report).Check();
     }

@@ -2,13 +2,15 @@
 
 namespace kelvane::content::names {
 
-const std::map<std::string, std::string>& ExitScripts() {
+const std::string& ExitScriptOf(const std::string& level) {
+    static const std::string kStaircase = "StaircaseTriggerBox";
     static const std::map<std::string, std::string> kExits = {
         {"FORESTSTAGE", "ForestInstructionTriggerBox"},
         {"DUNGEONSTAGE", "DungeonTutorialTrigger04"},
-        {"NEWCRYSTALMAP4", "StaircaseTriggerBox"},
-        {"FinalLava02", "StaircaseTriggerBox"}};
-    return kExits;
+        {"NEWCRYSTALMAP4", kStaircase},
+        {"FinalLava02", kStaircase}};
+    const auto found = kExits.find(level);
+    return found == kExits.end() ? kStaircase : found->second;
 }
 
 const std::map<std::string, std::vector<std::string>>& NamedEntities() {

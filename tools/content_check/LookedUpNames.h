@@ -11,8 +11,10 @@
 // and colours come from the engine's own tables.
 namespace kelvane::content::names {
 
-// The trigger script that ends each level.
-const std::map<std::string, std::string>& ExitScripts();
+// The trigger script that ends a level: the shipped levels' own, and the
+// staircase for a level of a designer's own, whose way out the scene traits'
+// Exit leads on.
+const std::string& ExitScriptOf(const std::string& level);
 // Entity names that scripts look up, per scene.
 const std::map<std::string, std::vector<std::string>>& NamedEntities();
 

@@ -14,7 +14,6 @@
 
 #include "Checks.h"
 #include "LookedUpNames.h"
-#include "format/GameNames.h"
 
 namespace kelvane::content {
 
@@ -189,7 +188,7 @@ private:
     }
 
     void CheckExit() {
-        const auto exits = WithScript(names::ExitScripts().at(name_));
+        const auto exits = WithScript(names::ExitScriptOf(name_));
         if (exits.size() != 1) return;  // reported already
         const int breaks = Fewest(breaks_, CellsUnder(ColliderBox(exits[0])));
         if (breaks == kUnreachable) {
@@ -347,7 +346,7 @@ void CheckRoutes(const ContentTree& tree, Report& report) {
     const glm::vec2 view = HalfLevelView(tree);
     for (const auto& scene : tree.scenes) {
         const std::string name = scene->path.stem().string();
-        if (!IsLevelScene(name)) continue;
+        if (!tree.IsLevel(name)) continue;
         if (const XmlFile* map = tree.Map(name)) {
             RouteChecker(*scene, *map, view, report).Check();
         }

@@ -173,6 +173,29 @@ TEST_F(ContentCheck, GameFlowFaults) {
     ExpectFirstError("FORESTSTAGE has index 3");
 }
 
+// A trait that names nothing the game has does nothing in the game, silently.
+TEST_F(ContentCheck, SceneTraitsNamingNothingAreCaught) {
+    const struct {
+        const char* attribute;
+        const char* value;
+        const char* error;
+    } cases[] = {
+        {"Next", "NEWCRYSTALMAP", "FORESTSTAGE's Next 'NEWCRYSTALMAP' has no scene file"},
+        {"Music", "event:/Meadow", "has no event:/Meadow, the music of FORESTSTAGE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        Fresh();
+        Edit("Game/SceneTraits.xml", [&](pugi::xml_node root) {
+            root.child("Scenes")
+                .find_child_by_attribute("Name", "FORESTSTAGE")
+                .attribute(c.attribute)
+                .set_value(c.value);
+        });
+        ExpectFirstError(c.error);
+    }
+}
+
 TEST_F(ContentCheck, StrayFileInScenesBecomesABogusScene) {
     folder_->Write("Scenes/notes.txt", "todo");
     ExpectFirstError("Scenes/notes.txt: is not one of the game's scenes");
