@@ -11,7 +11,7 @@
 #include "BenchEngine.h"
 #include "CombatArena.h"
 #include "ecs/components/Components.h"
-#include "systems/AISystem.h"
+#include "systems/enemies/AISystem.h"
 
 namespace kelvane {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "ecs/ComponentLookup.h"
 #include "ecs/components/Components.h"
-#include "systems/CollisionSystem.h"
+#include "systems/motion/CollisionSystem.h"
 
 namespace kelvane {
 

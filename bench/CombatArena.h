@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Engine.h"
-#include "systems/PathSearch.h"
+#include "systems/enemies/PathSearch.h"
 
 namespace kelvane {
 

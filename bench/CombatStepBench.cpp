@@ -8,12 +8,12 @@
 #include "ecs/components/Components.h"
 #include "events/EventBus.h"
 #include "events/Events.h"
-#include "systems/AISystem.h"
-#include "systems/CollisionSystem.h"
-#include "systems/CombatSystem.h"
-#include "systems/EnemyCombatSystem.h"
-#include "systems/EnemyProjectiles.h"
-#include "systems/PhysicsSystem.h"
+#include "systems/combat/CombatSystem.h"
+#include "systems/enemies/AISystem.h"
+#include "systems/enemies/EnemyCombatSystem.h"
+#include "systems/enemies/EnemyProjectiles.h"
+#include "systems/motion/CollisionSystem.h"
+#include "systems/motion/PhysicsSystem.h"
 
 namespace kelvane {
 namespace {

@@ -12,7 +12,7 @@
 #include "graphics/RenderFrame.h"
 #include "graphics/Renderer.h"
 #include "systems/RegisterSystems.h"
-#include "systems/RenderSystem.h"
+#include "systems/presentation/RenderSystem.h"
 #include "world/World.h"
 
 namespace kelvane {

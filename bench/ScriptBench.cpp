@@ -3,7 +3,7 @@
 #include "BenchEngine.h"
 #include "core/Engine.h"
 #include "ecs/components/ScriptComponent.h"
-#include "systems/ScriptSystem.h"
+#include "systems/level/ScriptSystem.h"
 
 namespace kelvane {
 namespace {

@@ -6,7 +6,7 @@
 #include "SimulationLevel.h"
 #include "core/Engine.h"
 #include "ecs/components/Components.h"
-#include "systems/AnimationSystem.h"
+#include "systems/presentation/AnimationSystem.h"
 
 namespace kelvane {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ecs/components/Components.h"
-#include "systems/CollisionSystem.h"
-#include "systems/PhysicsSystem.h"
+#include "systems/motion/CollisionSystem.h"
+#include "systems/motion/PhysicsSystem.h"
 
 namespace kelvane {
 namespace {

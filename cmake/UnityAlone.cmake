@@ -11,9 +11,11 @@ set(KELVANE_UNITY_ALONE
   src/input/GameInput.cpp src/input/PauseMenuActions.cpp src/input/RegisterActions.cpp
   src/input/SettingsMenuActions.cpp src/scripts/EnemyEffects.cpp src/scripts/PauseGauge.cpp
   src/scripts/SettingsWidget.cpp src/serialization/TextDeserializer.cpp
-  src/systems/AISystem.cpp src/systems/CombatSystem.cpp src/systems/EnemyCombatSystem.cpp
-  src/systems/EnemyProjectiles.cpp src/systems/EnemyStrikes.cpp src/systems/PlayerHits.cpp
-  src/systems/PlayerShots.cpp src/systems/PlayerSkills.cpp src/systems/ShotHits.cpp
+  src/systems/enemies/AISystem.cpp src/systems/combat/CombatSystem.cpp
+  src/systems/enemies/EnemyCombatSystem.cpp src/systems/enemies/EnemyProjectiles.cpp
+  src/systems/enemies/EnemyStrikes.cpp src/systems/combat/PlayerHits.cpp
+  src/systems/combat/PlayerShots.cpp src/systems/combat/PlayerSkills.cpp
+  src/systems/combat/ShotHits.cpp
   src/world/EntityFactory.cpp
   # An object of its own, so that the fuzz targets can link their own
   # ending of a failed assertion in its place.

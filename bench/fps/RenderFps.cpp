@@ -17,7 +17,7 @@
 #include "core/Engine.h"
 #include "graphics/Screenshot.h"
 #include "platform/Clock.h"
-#include "systems/RenderSystem.h"
+#include "systems/presentation/RenderSystem.h"
 
 using namespace kelvane;
 

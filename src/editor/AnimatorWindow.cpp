@@ -9,7 +9,7 @@
 #include "core/Engine.h"
 #include "editor/AnimatorNames.h"
 #include "editor/EditorMessage.h"
-#include "systems/AnimationSystem.h"
+#include "systems/presentation/AnimationSystem.h"
 
 namespace kelvane {
 namespace {

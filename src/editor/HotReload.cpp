@@ -10,7 +10,7 @@
 #include "platform/FileSystem.h"
 #include "serialization/TextParseException.h"
 #include "serialization/WellFormedFile.h"
-#include "systems/AnimationSystem.h"
+#include "systems/presentation/AnimationSystem.h"
 #include "world/EntityFactory.h"
 
 namespace kelvane {

@@ -16,9 +16,9 @@
 #include "editor/EditorCommands.h"
 #include "editor/EditorMessage.h"
 #include "editor/EntityLabels.h"
-#include "systems/AnimationSystem.h"
-#include "systems/AudioSystem.h"
-#include "systems/ScriptSystem.h"
+#include "systems/level/ScriptSystem.h"
+#include "systems/presentation/AnimationSystem.h"
+#include "systems/presentation/AudioSystem.h"
 
 namespace kelvane {
 namespace {

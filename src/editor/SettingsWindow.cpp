@@ -9,8 +9,8 @@
 #include "editor/SettingsActions.h"
 #include "serialization/TextParseException.h"
 #include "serialization/WellFormedFile.h"
-#include "systems/AudioSystem.h"
-#include "systems/RenderSystem.h"
+#include "systems/presentation/AudioSystem.h"
+#include "systems/presentation/RenderSystem.h"
 
 namespace kelvane {
 namespace {

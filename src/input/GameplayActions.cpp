@@ -6,7 +6,7 @@
 #include "events/EventBus.h"
 #include "events/Events.h"
 #include "input/ActionContext.h"
-#include "systems/AudioSystem.h"
+#include "systems/presentation/AudioSystem.h"
 #include "world/World.h"
 
 namespace kelvane {

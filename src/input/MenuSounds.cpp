@@ -1,6 +1,6 @@
 #include "input/MenuSounds.h"
 
-#include "systems/AudioSystem.h"
+#include "systems/presentation/AudioSystem.h"
 #include "world/World.h"
 
 namespace kelvane {

@@ -5,7 +5,7 @@
 #include "audio/VolumeSteps.h"
 #include "input/ActionContext.h"
 #include "input/MenuScreen.h"
-#include "systems/AudioSystem.h"
+#include "systems/presentation/AudioSystem.h"
 #include "world/World.h"
 
 namespace kelvane {

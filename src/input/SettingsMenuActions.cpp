@@ -5,7 +5,7 @@
 #include "input/MenuScreen.h"
 #include "input/MenuSounds.h"
 #include "input/SettingsTabs.h"
-#include "systems/AudioSystem.h"
+#include "systems/presentation/AudioSystem.h"
 #include "world/World.h"
 
 namespace kelvane {

@@ -4,7 +4,7 @@
 
 #include "ecs/ComponentLookup.h"
 #include "input/ActionContext.h"
-#include "systems/ScriptSystem.h"
+#include "systems/level/ScriptSystem.h"
 #include "world/World.h"
 
 namespace kelvane {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "scripts/ScriptContext.h"
-#include "systems/ScriptSystem.h"
+#include "systems/level/ScriptSystem.h"
 
 namespace kelvane {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "scripts/ScriptContext.h"
-#include "systems/ScriptSystem.h"
+#include "systems/level/ScriptSystem.h"
 
 namespace kelvane {
 

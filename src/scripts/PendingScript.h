@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "systems/ScriptSystem.h"
+#include "systems/level/ScriptSystem.h"
 
 namespace kelvane {
 

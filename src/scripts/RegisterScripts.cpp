@@ -7,7 +7,7 @@
 #include "scripts/FlowScripts.h"
 #include "scripts/MenuScripts.h"
 #include "scripts/PendingScript.h"
-#include "systems/ScriptSystem.h"
+#include "systems/level/ScriptSystem.h"
 
 namespace kelvane {
 namespace {

@@ -4,7 +4,7 @@
 #include "ecs/components/Components.h"
 #include "events/EventBus.h"
 #include "events/Events.h"
-#include "systems/AudioSystem.h"
+#include "systems/presentation/AudioSystem.h"
 #include "world/World.h"
 
 namespace kelvane {

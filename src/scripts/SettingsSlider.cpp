@@ -7,7 +7,7 @@
 #include "ecs/components/SliderComponent.h"
 #include "ecs/components/TransformComponent.h"
 #include "scripts/SettingsWidget.h"
-#include "systems/AudioSystem.h"
+#include "systems/presentation/AudioSystem.h"
 
 namespace kelvane {
 

@@ -6,7 +6,7 @@
 #include "ecs/components/Enums.h"
 #include "ecs/components/ParentChildComponent.h"
 #include "input/MenuScreen.h"
-#include "systems/AudioSystem.h"
+#include "systems/presentation/AudioSystem.h"
 
 namespace kelvane {
 namespace {

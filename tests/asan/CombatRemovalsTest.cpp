@@ -3,9 +3,9 @@
 // destroyed entity's records, or an id destroyed twice, shows up here.
 
 #include "SimulationFixture.h"
-#include "systems/CombatSystem.h"
-#include "systems/EnemyCombatSystem.h"
-#include "systems/EnemyProjectiles.h"
+#include "systems/combat/CombatSystem.h"
+#include "systems/enemies/EnemyCombatSystem.h"
+#include "systems/enemies/EnemyProjectiles.h"
 
 namespace kelvane::test {
 namespace {

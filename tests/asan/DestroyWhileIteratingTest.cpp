@@ -5,9 +5,9 @@
 #include <set>
 
 #include "SimulationFixture.h"
-#include "systems/AnimationSystem.h"
-#include "systems/CollisionSystem.h"
-#include "systems/ParentChildSystem.h"
+#include "systems/motion/CollisionSystem.h"
+#include "systems/motion/ParentChildSystem.h"
+#include "systems/presentation/AnimationSystem.h"
 #include "world/EntityFactory.h"
 
 namespace kelvane::test {

@@ -14,7 +14,7 @@
 #include "HeadlessEngineTest.h"
 #include "ScratchDir.h"
 #include "audio/SdlMixerBackend.h"
-#include "systems/AudioSystem.h"
+#include "systems/presentation/AudioSystem.h"
 
 namespace kelvane {
 namespace {

@@ -10,9 +10,9 @@
 #include "TestPaths.h"
 #include "ecs/ComponentLookup.h"
 #include "ecs/RegisterComponents.h"
-#include "systems/AISystem.h"
-#include "systems/PathSearch.h"
-#include "systems/WalkableRegions.h"
+#include "systems/enemies/AISystem.h"
+#include "systems/enemies/PathSearch.h"
+#include "systems/enemies/WalkableRegions.h"
 #include "world/World.h"
 
 namespace kelvane::test {

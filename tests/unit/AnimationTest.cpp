@@ -2,7 +2,7 @@
 #include "SimulationFixture.h"
 #include "TestPaths.h"
 #include "serialization/TextParseException.h"
-#include "systems/AnimationSystem.h"
+#include "systems/presentation/AnimationSystem.h"
 #include "world/AnimationFile.h"
 
 namespace kelvane::test {

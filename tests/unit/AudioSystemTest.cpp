@@ -9,7 +9,7 @@
 #include "RecordingAudioBackend.h"
 #include "TestPaths.h"
 #include "audio/MusicBank.h"
-#include "systems/AudioSystem.h"
+#include "systems/presentation/AudioSystem.h"
 
 namespace kelvane {
 namespace {

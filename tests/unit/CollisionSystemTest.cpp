@@ -2,7 +2,7 @@
 
 #include "SimulationFixture.h"
 #include "base/VectorMath.h"
-#include "systems/CollisionSystem.h"
+#include "systems/motion/CollisionSystem.h"
 
 namespace kelvane::test {
 namespace {

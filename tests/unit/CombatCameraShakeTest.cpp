@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SimulationFixture.h"
-#include "systems/CombatSystem.h"
-#include "systems/EnemyCombatSystem.h"
+#include "systems/combat/CombatSystem.h"
+#include "systems/enemies/EnemyCombatSystem.h"
 
 namespace kelvane::test {
 namespace {

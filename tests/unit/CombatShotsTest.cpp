@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SimulationFixture.h"
-#include "systems/CombatSystem.h"
+#include "systems/combat/CombatSystem.h"
 
 namespace kelvane::test {
 namespace {

@@ -5,8 +5,8 @@
 #include "RecordingAudioBackend.h"
 #include "SimulationFixture.h"
 #include "graphics/Renderer.h"
-#include "systems/AudioSystem.h"
-#include "systems/CombatSystem.h"
+#include "systems/combat/CombatSystem.h"
+#include "systems/presentation/AudioSystem.h"
 
 namespace kelvane::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "editor/Animator.h"
 #include "editor/AnimatorNames.h"
 #include "editor/ConsoleData.h"
-#include "systems/AnimationSystem.h"
+#include "systems/presentation/AnimationSystem.h"
 #include "world/AnimationFile.h"
 #include "world/EntityFactory.h"
 

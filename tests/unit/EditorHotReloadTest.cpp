@@ -11,7 +11,7 @@
 #include "editor/ConsoleData.h"
 #include "editor/HotReload.h"
 #include "graphics/Screenshot.h"
-#include "systems/AnimationSystem.h"
+#include "systems/presentation/AnimationSystem.h"
 #include "world/AnimationFile.h"
 #include "world/EntityFactory.h"
 

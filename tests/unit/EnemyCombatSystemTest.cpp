@@ -5,8 +5,8 @@
 
 #include "RecordingAudioBackend.h"
 #include "SimulationFixture.h"
-#include "systems/AudioSystem.h"
-#include "systems/EnemyCombatSystem.h"
+#include "systems/enemies/EnemyCombatSystem.h"
+#include "systems/presentation/AudioSystem.h"
 
 namespace kelvane::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SimulationFixture.h"
-#include "systems/EnemyHealthBars.h"
+#include "systems/presentation/EnemyHealthBars.h"
 
 namespace kelvane::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SimulationFixture.h"
-#include "systems/EnemyCombatSystem.h"
+#include "systems/enemies/EnemyCombatSystem.h"
 
 namespace kelvane::test {
 namespace {

@@ -10,8 +10,8 @@
 #include "ecs/components/Components.h"
 #include "events/EventBus.h"
 #include "events/Events.h"
-#include "systems/AudioSystem.h"
-#include "systems/ScriptSystem.h"
+#include "systems/level/ScriptSystem.h"
+#include "systems/presentation/AudioSystem.h"
 
 namespace kelvane::test {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SimulationFixture.h"
-#include "systems/CollisionSystem.h"
-#include "systems/CombatSystem.h"
+#include "systems/combat/CombatSystem.h"
+#include "systems/motion/CollisionSystem.h"
 
 namespace kelvane::test {
 namespace {

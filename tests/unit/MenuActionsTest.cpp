@@ -11,7 +11,7 @@
 #include "input/GameplayActions.h"
 #include "input/PauseMenuActions.h"
 #include "input/ScrolledMenuActions.h"
-#include "systems/AudioSystem.h"
+#include "systems/presentation/AudioSystem.h"
 
 namespace kelvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "SimulationFixture.h"
-#include "systems/CombatSystem.h"
-#include "systems/Dash.h"
-#include "systems/MovementSystem.h"
+#include "systems/combat/CombatSystem.h"
+#include "systems/combat/Dash.h"
+#include "systems/motion/MovementSystem.h"
 
 namespace kelvane::test {
 namespace {

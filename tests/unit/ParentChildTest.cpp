@@ -1,5 +1,5 @@
 #include "SimulationFixture.h"
-#include "systems/ParentChildSystem.h"
+#include "systems/motion/ParentChildSystem.h"
 #include "world/EntityFactory.h"
 
 namespace kelvane::test {

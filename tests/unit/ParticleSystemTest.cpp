@@ -4,7 +4,7 @@
 
 #include "SimulationFixture.h"
 #include "graphics/Renderer.h"
-#include "systems/ParticleSystem.h"
+#include "systems/presentation/ParticleSystem.h"
 #include "world/LoadedParticles.h"
 
 namespace kelvane::test {

@@ -14,7 +14,7 @@
 #include "scripts/UIHoverText.h"
 #include "scripts/UISlider.h"
 #include "scripts/UIWindow.h"
-#include "systems/AudioSystem.h"
+#include "systems/presentation/AudioSystem.h"
 
 namespace kelvane {
 namespace {

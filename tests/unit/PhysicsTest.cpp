@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "SimulationFixture.h"
-#include "systems/PhysicsSystem.h"
+#include "systems/motion/PhysicsSystem.h"
 
 namespace kelvane::test {
 namespace {

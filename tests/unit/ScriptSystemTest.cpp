@@ -12,7 +12,7 @@
 #include "ecs/components/ScriptComponent.h"
 #include "events/EventBus.h"
 #include "events/Events.h"
-#include "systems/ScriptSystem.h"
+#include "systems/level/ScriptSystem.h"
 
 namespace kelvane {
 namespace {

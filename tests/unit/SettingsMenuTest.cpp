@@ -17,7 +17,7 @@
 #include "input/SettingsMenuActions.h"
 #include "scripts/SettingsWidget.h"
 #include "serialization/TextDeserializer.h"
-#include "systems/AudioSystem.h"
+#include "systems/presentation/AudioSystem.h"
 
 namespace kelvane {
 namespace {

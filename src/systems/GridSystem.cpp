@@ -1,7 +1,0 @@
-#include "systems/GridSystem.h"
-
-namespace kelvane {
-
-void GridSystem::Update() {}
-
-}  // namespace kelvane

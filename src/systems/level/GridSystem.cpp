@@ -1,0 +1,7 @@
+#include "systems/level/GridSystem.h"
+
+namespace kelvane {
+
+void GridSystem::Update() {}
+
+}  // namespace kelvane
