@@ -71,8 +71,12 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-open-sans, fonts-font-awesome")
 include(CPack)
 
 # The installed game and the package, checked the way a player and a
-# package tool would.
-foreach(test install package man_page)
+# package tool would. Players get the plain build, never the sanitized one.
+set(KELVANE_PACKAGE_TESTS man_page)
+if(NOT KELVANE_SANITIZE)
+  list(APPEND KELVANE_PACKAGE_TESTS install package)
+endif()
+foreach(test ${KELVANE_PACKAGE_TESTS})
   add_test(NAME e2e.${test}
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/${test}.sh $<TARGET_FILE:kelvane>
             ${PROJECT_SOURCE_DIR}/tests/data $<TARGET_FILE:kelvane_png_probe>
