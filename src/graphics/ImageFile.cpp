@@ -75,10 +75,12 @@ std::optional<DecodedImage> DecodeImageFile(const std::filesystem::path& path,
     if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
                                static_cast<int>(file.size()), &image.width, &image.height,
                                &channelsInFile) ||
-        image.width > kMaxSide || image.height > kMaxSide ||
+        image.width <= 0 || image.height <= 0 || image.width > kMaxSide ||
+        image.height > kMaxSide ||
         static_cast<long long>(image.width) * image.height > kMaxPixels) {
-        return refuse(unreadable + "not an image, or larger than " + std::to_string(kMaxSide) +
-                      " pixels on a side or " + std::to_string(kMaxPixels) + " in all");
+        return refuse(unreadable + "not an image, an image of no pixels, or larger than " +
+                      std::to_string(kMaxSide) + " pixels on a side or " +
+                      std::to_string(kMaxPixels) + " in all");
     }
     stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
                                             static_cast<int>(file.size()), &image.width,

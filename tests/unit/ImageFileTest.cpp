@@ -55,6 +55,16 @@ TEST(ImageFileTest, APngWhoseChunksDoNotFitTheFileIsRefusedBeforeDecoding) {
     EXPECT_FALSE(DecodeImageFile(scratch.Path() / "missing.png").has_value());
 }
 
+// The system's decoder reads other formats than PNG, and takes this
+// portable-pixmap header for an image with no pixels at all.
+TEST(ImageFileTest, AnImageOfNoPixelsIsRefused) {
+    test::ScratchDir scratch;
+    const std::string noPixels = std::string("P6\x01") + std::string(7, '\0') + "666%";
+    std::string failure;
+    EXPECT_FALSE(DecodeImageFile(scratch.Write("empty.png", noPixels), &failure).has_value());
+    EXPECT_NE(failure.find("no pixels"), std::string::npos) << failure;
+}
+
 // The decoder allocates the declared picture before reading its data.
 TEST(ImageFileTest, AnImageDeclaringMorePixelsThanTheLimitIsRefused) {
     test::ScratchDir scratch;
